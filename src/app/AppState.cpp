@@ -1,0 +1,26 @@
+#include "app/AppState.h"
+
+#include <memory>
+
+namespace velmar {
+namespace {
+std::unique_ptr<ProgramState> state;
+}
+
+ProgramState::ProgramState()
+{
+    ForecastList.SetCurrentRecordSink(&CurrentRecord);
+    ObservationList.SetCurrentRecordSink(&CurrentRecord);
+}
+
+ProgramState& State()
+{
+    if (!state) state = std::make_unique<ProgramState>();
+    return *state;
+}
+
+void ResetState() { state = std::make_unique<ProgramState>(); }
+
+QString CustomerSuffix(const Settings& s) { return s.LoginName.right(2); }
+
+} // namespace velmar

@@ -1,0 +1,87 @@
+#pragma once
+// The process-wide state: edition, directories, settings, the shared lists
+// and the selection. One instance, reached through State(); functions that
+// can take what they need as arguments do so.
+#include "app/Edition.h"
+#include "app/Settings.h"
+#include "data/Geo.h"
+#include "data/Ports.h"
+#include "data/RecordFile.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+namespace velmar {
+
+using Colour = std::uint32_t; // 0x00BBGGRR
+
+inline constexpr std::array<Colour, 12> DefaultPlotColours = {
+    0x000000, 0x008000, 0x008080, 0x808000, 0xFF0000, 0x800080,
+    0x0000FF, 0x000080, 0xFFFFFF, 0xC0C0C0, 0x800000, 0x00FFFF};
+
+struct ProgramState {
+    // ---- start-up ----
+    EditionKind Edition = EditionKind::Velmar;
+    bool PresentationMode = false;
+    QString ExecutablePath; // as invoked (symlinks keep their own name)
+    QString ExecutableName; // its file name
+    QString ProgramDir, DataDir, BackupDir, UpdateDir;
+    QString ConfigDir;      // per-user configuration directory (ends with "/")
+    Settings settings;
+    bool IniwriteAtLoad = false;
+
+    // ---- data ----
+    TobsList ForecastList, ObservationList;
+    TStadtList CityList;
+    SeaOverlays Overlays;
+    TimeSlotInfo Slots; // TimeSlotCount, TimeStepHours of the file read last
+    const StationRecord* CurrentRecord = nullptr;
+    std::array<Colour, 12> PlotColours = DefaultPlotColours;
+
+    // ---- selection ----
+    bool ForecastMode = false, OutlookMode = false, RouteMode = false;
+    QChar RegionLetter = QLatin1Char('n');
+    QString RegionEastWest; // "", "e" or "w"
+    int PackageNumber = 0;
+    QString PackageName;
+    QString NewestFileName;
+    QString ForecastTimeText, ObservationTimeText;
+    QString ForecastCaption, ObservationCaption;
+    double ForecastBaseTime = 0, ObservationTime = 0;
+    int ForecastStationCount = 0, ActiveStationCount = 0;
+    std::array<bool, 72> ObsSlotLoaded{};
+    GeoBox DataBox;
+
+    // ---- chart region ----
+    GeoBox MapWindow;
+    GeoBox RegionBounds;
+    GeoBox CoastBox;
+    QString CoastlineBase;   // full path without extension
+    QChar RememberedRegionLetter; // the letter the saved MapWindow belongs to
+    bool BaseMapDirty = true;
+
+    // ---- ports and overlays (availability) ----
+    bool PortsUnavailable = true, SeaAreasUnavailable = true, SeaRoutesAvailable = false;
+
+    // ---- scales (set by the main window) ----
+    double SymbolScale = 0.55 * 1024 / 640;
+    double FontScale() const { return SymbolScale * 1.25; }
+
+    ProgramState();
+    ProgramState(const ProgramState&) = delete;
+    ProgramState& operator=(const ProgramState&) = delete;
+};
+
+ProgramState& State();
+// Replaces the state by a fresh one (tests, and start-up).
+void ResetState();
+
+// The German program language? ("49" selects German, every other value English.)
+inline bool IsGerman(const ProgramState& s) { return s.settings.Language == QLatin1String("49"); }
+
+// Customer suffix: the last two characters of "LoginName".
+QString CustomerSuffix(const Settings& s);
+
+} // namespace velmar

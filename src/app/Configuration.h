@@ -1,0 +1,29 @@
+#pragma once
+// The configuration file: where it lies, reading with its defaults and
+// writing it back.
+#include <QString>
+
+namespace velmar {
+
+struct ProgramState;
+enum class EditionKind;
+
+// Path of the configuration file for this run.
+QString ConfigurationPath(const ProgramState& s);
+
+// Reads the file; true when it existed and was read to the end. On false
+// the caller applies ApplyFirstRunValues (keys read before a failure keep
+// their values where the first-run list leaves them alone).
+bool ReadConfiguration(ProgramState& s);
+
+// Writes the whole file (unless the write lock was set both at load time and
+// now). Returns false when the file could not be written.
+bool WriteConfiguration(ProgramState& s);
+
+// The values of a first run without a file.
+void ApplyFirstRunValues(ProgramState& s);
+
+// BackupDir and UpdateDir beside the program; creates the three directories.
+void SetUpDirectories(ProgramState& s);
+
+} // namespace velmar

@@ -1,0 +1,58 @@
+#pragma once
+// Ports ("Haefen.txt") and, for one edition, the sea-area boundaries
+// ("RegionIV.txt") and sea routes ("SeewegN.txt").
+#include <QPointF>
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace velmar {
+
+class MessageSink;
+
+struct TStadt {
+    QString Name;
+    double Latitude = 0, Longitude = 0;
+    bool InCapitals = false;
+};
+
+class TStadtList {
+public:
+    int Count() const { return static_cast<int>(items_.size()); }
+    const TStadt& At(int i) const { return items_.at(static_cast<std::size_t>(i)); }
+    const TStadt* FindFirst(const std::function<bool(const TStadt&)>& pred) const;
+    void Add(TStadt s) { items_.push_back(std::move(s)); }
+    void Clear() { items_.clear(); }
+    auto begin() const { return items_.begin(); }
+    auto end() const { return items_.end(); }
+
+private:
+    std::vector<TStadt> items_;
+};
+
+// True when the name equals its upper-case form.
+bool InCapitals(const QString& name);
+
+// Reads the port list; returns true when the ports are NOT available (file
+// missing, or a line that could not be read; ports read before stay).
+bool LoadPorts(TStadtList& list, const QString& fileName);
+
+// A polyline of (latitude, longitude) points: x = latitude, y = longitude.
+using GeoLine = std::vector<QPointF>;
+
+struct SeaOverlays {
+    std::vector<GeoLine> SeaAreaLines; // 25 lines
+    std::vector<GeoLine> SeaRoutes;    // 19 routes
+};
+
+// Point numbers (1-based) of every line, as the files are laid out.
+const std::vector<std::vector<int>>& SeaAreaLineTable();
+const std::vector<std::vector<int>>& SeaRouteTable();
+
+// Look for "RegionIV.txt" / "SeewegN.txt" in dir (any letter case). Return
+// whether the file exists and its lines could be built; a point number the
+// file lacks reports the standard error and gives false.
+bool LoadSeaAreaLines(const QString& dir, SeaOverlays& overlays, MessageSink& sink);
+bool LoadSeaRoutes(const QString& dir, SeaOverlays& overlays, MessageSink& sink);
+
+} // namespace velmar

@@ -1,0 +1,40 @@
+#pragma once
+// Shared test helpers: a fresh program state in a temporary installation.
+#include "app/AppState.h"
+#include "app/Messages.h"
+
+#include <QString>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace velmar::test {
+
+// A temporary program directory with a fake executable path, and a fresh
+// process-wide state pointing into it.
+class Installation {
+public:
+    explicit Installation(EditionKind edition = EditionKind::Velmar, const QString& exeName = QString());
+    QString Dir() const { return dir_.path() + QLatin1Char('/'); }
+    QString ConfigDir() const { return Dir() + QStringLiteral("userconfig/"); }
+    QString DataDir() const { return Dir() + QStringLiteral("Daten/"); }
+    ProgramState& state() { return State(); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+QString ReadAll(const QString& path);
+void WriteAll(const QString& path, const QByteArray& bytes);
+
+// Messages collected while the guard lives.
+struct CapturedMessages {
+    CapturingSink sink;
+    ScopedMessageSink guard{sink};
+    std::vector<CapturingSink::Entry>& entries() { return sink.entries; }
+    QStringList Texts() const;
+};
+
+} // namespace velmar::test
+
+// Readable QString values in test failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
