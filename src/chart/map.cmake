@@ -1,0 +1,4 @@
+list(APPEND CORE_SOURCES
+  chart/Coastline.cpp chart/Coastline.h
+  chart/Projection.cpp chart/Projection.h
+)
