@@ -4,6 +4,7 @@
 // can take what they need as arguments do so.
 #include "app/Edition.h"
 #include "app/Settings.h"
+#include "chart/Projection.h"
 #include "data/Geo.h"
 #include "data/Ports.h"
 #include "data/RecordFile.h"
@@ -12,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace velmar {
 
@@ -42,6 +44,7 @@ struct ProgramState {
 
     // ---- selection ----
     bool ForecastMode = false, OutlookMode = false, RouteMode = false;
+    bool PictureMode = false, TextMode = false, RoutePlanningRequested = false;
     QChar RegionLetter = QLatin1Char('n');
     QString RegionEastWest; // "", "e" or "w"
     int PackageNumber = 0;
@@ -62,8 +65,23 @@ struct ProgramState {
     QChar RememberedRegionLetter; // the letter the saved MapWindow belongs to
     bool BaseMapDirty = true;
 
+    // ---- chart ----
+    int TimeIndex = 1;          // shown slot 1..72
+    double ShownTime = 0;       // date-time of TimeIndex
+    QString PlotString = QStringLiteral("F");
+    std::vector<int> PointSelection;
+    int MarkedPoint = -1;       // index in the current list, -1: none
+    MapProjection Projection;   // of the chart's most recent drawing pass
+    int ZoomFactor = 1;
+    int BarsHeight = 0;
+    // The current list: forecasts or observations.
+    TobsList& CurrentList() { return ForecastMode ? ForecastList : ObservationList; }
+
     // ---- ports and overlays (availability) ----
     bool PortsUnavailable = true, SeaAreasUnavailable = true, SeaRoutesAvailable = false;
+
+    // ---- the application's title, set by the main window ----
+    QString ApplicationTitle = QStringLiteral("VELMAR Ostrevan");
 
     // ---- scales (set by the main window) ----
     double SymbolScale = 0.55 * 1024 / 640;

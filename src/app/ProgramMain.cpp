@@ -3,15 +3,21 @@
 #include "app/AppState.h"
 #include "app/InstanceLock.h"
 #include "app/Startup.h"
+#include "app/TMainform.h"
+#include "chart/Coastline.h"
+#include "chart/TFKarte.h"
+#include "app/TAboutBox.h"
+#include "ui/HelpViewer.h"
+#include "data/DataFiles.h"
 #include "ui/DialogSink.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QLocale>
-#include <QMainWindow>
 #include <QMessageBox>
 #include <QStandardPaths>
+#include <QTimer>
 #include <cstdio>
+#include <memory>
 
 namespace velmar {
 
@@ -36,17 +42,28 @@ int RunProgram(int argc, char** argv)
                        QMessageBox::Ok);
         return 255;
     }
-    QApplication::setApplicationDisplayName(QStringLiteral("VELMAR Ostrevan"));
+    s.ApplicationTitle = QStringLiteral("VELMAR Ostrevan");
+    SetCoastlineChoice(ChooseRegionMap);
 
-    QMainWindow main;
-    static const char* titles[] = {"DRAVONA", "QUESSEL", "TOLVEK", "MARVINDO-VELMAR", "LINDSOR-VELMAR", "Ostrevan", "VELMAR"};
-    main.setWindowTitle(QString::fromLatin1(titles[static_cast<int>(s.Edition)]));
-    main.setCentralWidget(new QLabel(EditionName(s.Edition), &main));
-    main.resize(1024, 768);
-    main.show();
+    // The long-lived windows, in their order; the main menu comes first.
+    auto mainform = std::make_unique<TMainform>(s);
+    auto chart = std::make_unique<TFKarte>(s, mainform->size(), mainform.get());
+    chart->ReloadData = [&s] { return LoadNewestData(s); };
+    chart->ShowAbout = [&] { TAboutBox(mainform->SavedTitle(), chart.get()).exec(); };
+    chart->ShowHelp = [&](const QString& topic) { OpenHelp(s.ProgramDir + mainform->HelpFile(), topic); };
+    mainform->ShowChart = [&](bool modal) {
+        chart->FormActivate();
+        if (modal) chart->exec();
+        else chart->show();
+    };
+    // The sequence starts by itself only in the presentation mode.
+    if (s.PresentationMode && s.settings.Automatisch) mainform->Timer1()->start(0);
+
+    mainform->show();
     if (qEnvironmentVariableIsSet("VELMAR_SMOKE")) {
-        // Unattended check: report the title and end.
-        std::printf("title: %s\n", main.windowTitle().toLocal8Bit().constData());
+        // Unattended check: report what a user would see first, then end.
+        std::printf("title: %s\ncaption: %s\n", s.ApplicationTitle.toLocal8Bit().constData(),
+                    mainform->windowTitle().toLocal8Bit().constData());
         return 0;
     }
     const int rc = app.exec();

@@ -12,3 +12,8 @@ list(APPEND CORE_SOURCES
 list(APPEND WIDGET_SOURCES
   app/ProgramMain.cpp app/ProgramMain.h
 )
+list(APPEND CORE_SOURCES app/MainMenuLogic.cpp app/MainMenuLogic.h)
+list(APPEND WIDGET_SOURCES
+  app/TAboutBox.cpp app/TAboutBox.h
+  app/TMainform.cpp app/TMainform.h
+)

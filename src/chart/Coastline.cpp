@@ -57,7 +57,6 @@ QString Str11(const QString& base)
 
 } // namespace
 
-QColor ToQColor(Colour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 QString ChooseCoastline(EditionKind edition, QChar& regionLetter, const Settings& settings,
                         const QString& programDir, const QString& executableName)

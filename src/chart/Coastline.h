@@ -4,6 +4,7 @@
 // region choice that goes with a loaded forecast.
 #include "app/AppState.h"
 #include "chart/Projection.h"
+#include "point/WeatherSymbols.h" // ToQColor
 
 #include <QImage>
 #include <QString>
@@ -75,7 +76,5 @@ private:
     bool dirty_ = true;
 };
 
-// Colour value 0x00BBGGRR as a QColor.
-QColor ToQColor(Colour c);
 
 } // namespace velmar

@@ -17,9 +17,15 @@ int ShowMessageBox(int icon, const QString& title, const QString& text, int butt
         std::fprintf(stderr, "[message] %s\n", text.toLocal8Bit().constData());
     QMessageBox box(static_cast<QMessageBox::Icon>(icon), title, text,
                     static_cast<QMessageBox::StandardButtons>(buttons), QApplication::activeWindow());
-    if (NonInteractive()) QTimer::singleShot(0, &box, [&box] { box.done(QMessageBox::Cancel); });
-    const int r = box.exec();
-    return NonInteractive() ? static_cast<int>(box.standardButtons() & QMessageBox::Ok ? QMessageBox::Ok : QMessageBox::Cancel) : r;
+    // Buttons in the active language.
+    if (QAbstractButton* ok = box.button(QMessageBox::Ok)) ok->setText(qtTrId("Common.OK"));
+    if (QAbstractButton* cancel = box.button(QMessageBox::Cancel)) cancel->setText(qtTrId("Common.Cancel"));
+    if (NonInteractive()) {
+        // Unattended: the first button is pressed at once.
+        const int answer = (buttons & QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::Cancel;
+        QTimer::singleShot(0, &box, [&box, answer] { box.done(answer); });
+    }
+    return box.exec();
 }
 
 void DialogSink::Warning(const QString& text)

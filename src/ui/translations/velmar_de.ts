@@ -11,6 +11,478 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message id="Karte.Aktuell.Caption">
+        <source>Aktuell</source>
+        <translation>Aktuell</translation>
+    </message>
+    <message id="Karte.Ausblick.Caption">
+        <source>Ausblick</source>
+        <translation>Ausblick</translation>
+    </message>
+    <message id="Karte.Bckbtn.Hint">
+        <source>vorheriger Termin</source>
+        <translation>vorheriger Termin</translation>
+    </message>
+    <message id="Karte.Bedeckung1.Caption">
+        <source>Bedeckung</source>
+        <translation>Bedeckung</translation>
+    </message>
+    <message id="Karte.Bildbutton.Hint">
+        <source>graphische Darstellung</source>
+        <translation>graphische Darstellung</translation>
+    </message>
+    <message id="Karte.Boeen1.Caption">
+        <source>Böen</source>
+        <translation>Böen</translation>
+    </message>
+    <message id="Karte.DruckButton.Hint">
+        <source>Ausdruck</source>
+        <translation>Ausdruck</translation>
+    </message>
+    <message id="Karte.DruckTempWind1.Caption">
+        <source>Druck, Temp. und  Wind</source>
+        <translation>Druck, Temp. und  Wind</translation>
+    </message>
+    <message id="Karte.Drucktendenz1.Caption">
+        <source>Drucktendenz</source>
+        <translation>Drucktendenz</translation>
+    </message>
+    <message id="Karte.Duenung1.Caption">
+        <source>Dünung</source>
+        <translation>Dünung</translation>
+    </message>
+    <message id="Karte.Firstbtn.Hint">
+        <source>erster Termin</source>
+        <translation>erster Termin</translation>
+    </message>
+    <message id="Karte.FwdBtn.Hint">
+        <source>nächster Termin</source>
+        <translation>nächster Termin</translation>
+    </message>
+    <message id="Karte.GPSStart.Caption">
+        <source>GPS Start</source>
+        <translation>GPS Start</translation>
+    </message>
+    <message id="Karte.GPSStop.Caption">
+        <source>GPS Stop</source>
+        <translation>GPS Stop</translation>
+    </message>
+    <message id="Karte.Gesamthoehe1.Caption">
+        <source>Gesamthöhe</source>
+        <translation>Gesamthöhe</translation>
+    </message>
+    <message id="Karte.Haefen1.Caption">
+        <source>Häfen</source>
+        <translation>Häfen</translation>
+    </message>
+    <message id="Karte.HilfeButton.Hint">
+        <source>Hilfe</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message id="Karte.Koordlbtn.Hint">
+        <source>Gitternetz</source>
+        <translation>Gitternetz</translation>
+    </message>
+    <message id="Karte.Kreuze.Caption">
+        <source>Kreuze</source>
+        <translation>Kreuze</translation>
+    </message>
+    <message id="Karte.Lastbtn.Hint">
+        <source>letzter Termin</source>
+        <translation>letzter Termin</translation>
+    </message>
+    <message id="Karte.Linien.Caption">
+        <source>Linien</source>
+        <translation>Linien</translation>
+    </message>
+    <message id="Karte.Lufttemperatur1.Caption">
+        <source>Lufttemperatur</source>
+        <translation>Lufttemperatur</translation>
+    </message>
+    <message id="Karte.MinusButton.Hint">
+        <source>weniger Stationen (rechte Maustaste: wenigste)</source>
+        <translation>weniger Stationen (rechte Maustaste: wenigste)</translation>
+    </message>
+    <message id="Karte.Nordeuropa.Caption">
+        <source>Nordeuropa</source>
+        <translation>Nordeuropa</translation>
+    </message>
+    <message id="Karte.PlusButton.Hint">
+        <source>mehr Stationen (rechte Maustaste: alle)</source>
+        <translation>mehr Stationen (rechte Maustaste: alle)</translation>
+    </message>
+    <message id="Karte.Returnbutton.Hint">
+        <source>zurück</source>
+        <translation>zurück</translation>
+    </message>
+    <message id="Karte.STR1">
+        <source>Meldungen</source>
+        <translation>Meldungen</translation>
+    </message>
+    <message id="Karte.STR10">
+        <source>VELMAR Streckenplanung</source>
+        <translation>VELMAR Streckenplanung</translation>
+    </message>
+    <message id="Karte.STR13">
+        <source>Vorhersagen vom:</source>
+        <translation>Vorhersagen vom:</translation>
+    </message>
+    <message id="Karte.STR14">
+        <source>Aktuelle Meldungen vom:</source>
+        <translation>Aktuelle Meldungen vom:</translation>
+    </message>
+    <message id="Karte.STR15">
+        <source>für:</source>
+        <translation>für:</translation>
+    </message>
+    <message id="Karte.STR17">
+        <source>Nebel</source>
+        <translation>Nebel</translation>
+    </message>
+    <message id="Karte.STR18">
+        <source>Sprühregen</source>
+        <translation>Sprühregen</translation>
+    </message>
+    <message id="Karte.STR19">
+        <source>Regen</source>
+        <translation>Regen</translation>
+    </message>
+    <message id="Karte.STR2">
+        <source>QUESSEL Streckenplanung</source>
+        <translation>QUESSEL Streckenplanung</translation>
+    </message>
+    <message id="Karte.STR20">
+        <source>Schnee</source>
+        <translation>Schnee</translation>
+    </message>
+    <message id="Karte.STR21">
+        <source>Schauer</source>
+        <translation>Schauer</translation>
+    </message>
+    <message id="Karte.STR22">
+        <source>Gewitter</source>
+        <translation>Gewitter</translation>
+    </message>
+    <message id="Karte.STR23">
+        <source>wolkenlos</source>
+        <translation>wolkenlos</translation>
+    </message>
+    <message id="Karte.STR24">
+        <source>leicht bew.</source>
+        <translation>leicht bew.</translation>
+    </message>
+    <message id="Karte.STR25">
+        <source>wolkig</source>
+        <translation>wolkig</translation>
+    </message>
+    <message id="Karte.STR26">
+        <source>stark bew.</source>
+        <translation>stark bew.</translation>
+    </message>
+    <message id="Karte.STR27">
+        <source>bedeckt</source>
+        <translation>bedeckt</translation>
+    </message>
+    <message id="Karte.STR28">
+        <source>Himmel verdeckt</source>
+        <translation>Himmel verdeckt</translation>
+    </message>
+    <message id="Karte.STR29">
+        <source>HVN Velmar Wetterinformationssystem</source>
+        <translation>HVN Velmar Wetterinformationssystem</translation>
+    </message>
+    <message id="Karte.STR3">
+        <source>Temperatur</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message id="Karte.STR30">
+        <source>MARVINDO Streckenplanung</source>
+        <translation>MARVINDO Streckenplanung</translation>
+    </message>
+    <message id="Karte.STR31">
+        <source>DRAVONA Streckenplanung</source>
+        <translation>DRAVONA Streckenplanung</translation>
+    </message>
+    <message id="Karte.STR4">
+        <source>Wassertemp.</source>
+        <translation>Wassertemp.</translation>
+    </message>
+    <message id="Karte.STR40">
+        <source>LINDSOR Streckenplanung</source>
+        <translation>LINDSOR Streckenplanung</translation>
+    </message>
+    <message id="Karte.STR41">
+        <source>nach</source>
+        <translation>nach</translation>
+    </message>
+    <message id="Karte.STR42">
+        <source>Dunst</source>
+        <translation>Dunst</translation>
+    </message>
+    <message id="Karte.STR45">
+        <source>Falscher bzw. unbekannter Port für GPS</source>
+        <translation>Falscher bzw. unbekannter Port für GPS</translation>
+    </message>
+    <message id="Karte.STR46">
+        <source>Achtung, die Daten sind nicht aktuell.</source>
+        <translation>Achtung, die Daten sind nicht aktuell.</translation>
+    </message>
+    <message id="Karte.STR47">
+        <source>Ausblick</source>
+        <translation>Ausblick</translation>
+    </message>
+    <message id="Karte.STR5">
+        <source>Luftdruck</source>
+        <translation>Luftdruck</translation>
+    </message>
+    <message id="Karte.STR6">
+        <source>Wellenhöhe</source>
+        <translation>Wellenhöhe</translation>
+    </message>
+    <message id="Karte.STR7">
+        <source>Böen</source>
+        <translation>Böen</translation>
+    </message>
+    <message id="Karte.Seewege1.Caption">
+        <source>Seewege</source>
+        <translation>Seewege</translation>
+    </message>
+    <message id="Karte.Sichtweite1.Caption">
+        <source>Sichtweite</source>
+        <translation>Sichtweite</translation>
+    </message>
+    <message id="Karte.Stationsnamen1.Caption">
+        <source>Stationsnamen</source>
+        <translation>Stationsnamen</translation>
+    </message>
+    <message id="Karte.Suedeuropa.Caption">
+        <source>Südeuropa</source>
+        <translation>Südeuropa</translation>
+    </message>
+    <message id="Karte.TBAktVhs.Hint">
+        <source>Daten</source>
+        <translation>Daten</translation>
+    </message>
+    <message id="Karte.TBEnroute.Hint">
+        <source>Zum Streckenwetter</source>
+        <translation>Zum Streckenwetter</translation>
+    </message>
+    <message id="Karte.TBFilm.Hint">
+        <source>Automatischer Ablauf</source>
+        <translation>Automatischer Ablauf</translation>
+    </message>
+    <message id="Karte.TBGPS.Hint">
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message id="Karte.TBInfo.Hint">
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message id="Karte.TBKarte.Hint">
+        <source>Region</source>
+        <translation>Region</translation>
+    </message>
+    <message id="Karte.TBRegion4.Hint">
+        <source>Seegebiete</source>
+        <translation>Seegebiete</translation>
+    </message>
+    <message id="Karte.TBSee.Hint">
+        <source>Seegang</source>
+        <translation>Seegang</translation>
+    </message>
+    <message id="Karte.TBStation.Hint">
+        <source>Stationen</source>
+        <translation>Stationen</translation>
+    </message>
+    <message id="Karte.TBStrecke.Hint">
+        <source>Streckenplanung</source>
+        <translation>Streckenplanung</translation>
+    </message>
+    <message id="Karte.TBStrom.Hint">
+        <source>Strom</source>
+        <translation>Strom</translation>
+    </message>
+    <message id="Karte.TBSun.Hint">
+        <source>Sonnenauf/-untergang</source>
+        <translation>Sonnenauf/-untergang</translation>
+    </message>
+    <message id="Karte.TBTermin.Hint">
+        <source>Terminauswahl</source>
+        <translation>Terminauswahl</translation>
+    </message>
+    <message id="Karte.TBWetter.Hint">
+        <source>Wetter</source>
+        <translation>Wetter</translation>
+    </message>
+    <message id="Karte.TBWind.Hint">
+        <source>Wind</source>
+        <translation>Wind</translation>
+    </message>
+    <message id="Karte.TipButton.Hint">
+        <source>Hinweis</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message id="Karte.Ueber.Caption">
+        <source>Über</source>
+        <translation>Über</translation>
+    </message>
+    <message id="Karte.Vorhersagen.Caption">
+        <source>Vorhersagen</source>
+        <translation>Vorhersagen</translation>
+    </message>
+    <message id="Karte.Wassertemperatur1.Caption">
+        <source>Wassertemperatur</source>
+        <translation>Wassertemperatur</translation>
+    </message>
+    <message id="Karte.WetterErscheinung1.Caption">
+        <source>Wetter Erscheinung</source>
+        <translation>Wetter Erscheinung</translation>
+    </message>
+    <message id="Karte.Windgeschwindigkeit1.Caption">
+        <source>Windgeschwindigkeit</source>
+        <translation>Windgeschwindigkeit</translation>
+    </message>
+    <message id="Karte.Windpfeil1.Caption">
+        <source>Windpfeil</source>
+        <translation>Windpfeil</translation>
+    </message>
+    <message id="Karte.Windrichtung1.Caption">
+        <source>Windrichtung</source>
+        <translation>Windrichtung</translation>
+    </message>
+    <message id="Karte.Windsee1.Caption">
+        <source>Windsee</source>
+        <translation>Windsee</translation>
+    </message>
+    <message id="Karte.ZoomAnButton.Hint">
+        <source>Ausschnitt vergrößern</source>
+        <translation>Ausschnitt vergrößern</translation>
+    </message>
+    <message id="Karte.homepage.Caption">
+        <source>homepage</source>
+        <translation>homepage</translation>
+    </message>
+    <message id="Karte.mailto.Caption">
+        <source>mail to</source>
+        <translation>mail to</translation>
+    </message>
+    <message id="Karte.nichtanzeigen.Caption">
+        <source>nicht anzeigen</source>
+        <translation>nicht anzeigen</translation>
+    </message>
+    <message id="Karte.suchen1.Caption">
+        <source>Suchen</source>
+        <translation>Suchen</translation>
+    </message>
+    <message id="Karte.zoomausButton.Hint">
+        <source>Gesamtgebiet</source>
+        <translation>Gesamtgebiet</translation>
+    </message>
+    <message id="Mainform.About1.Caption">
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message id="Mainform.Hilfe1.Caption">
+        <source>Hilfe</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message id="Mainform.Label15.Caption">
+        <source>Bitte wählen Sie:</source>
+        <translation>Bitte wählen Sie:</translation>
+    </message>
+    <message id="Mainform.MMlabel1.Caption">
+        <source>Aktuelle Information</source>
+        <translation>Aktuelle Information</translation>
+    </message>
+    <message id="Mainform.MMlabel10.Caption">
+        <source>Vorhersagekarten</source>
+        <translation>Vorhersagekarten</translation>
+    </message>
+    <message id="Mainform.MMlabel10.Hint">
+        <source>Bodenvorhersage für die nächsten 3 Tage</source>
+        <translation>Bodenvorhersage für die nächsten 3 Tage</translation>
+    </message>
+    <message id="Mainform.MMlabel11.Caption">
+        <source>Stationsvorhersagen</source>
+        <translation>Stationsvorhersagen</translation>
+    </message>
+    <message id="Mainform.MMlabel11.Hint">
+        <source>Stationsmeldungen für die nächsten Tage</source>
+        <translation>Stationsmeldungen für die nächsten Tage</translation>
+    </message>
+    <message id="Mainform.MMlabel12.Caption">
+        <source>Streckenplanung</source>
+        <translation>Streckenplanung</translation>
+    </message>
+    <message id="Mainform.MMlabel12.Hint">
+        <source>Wetter entlang einer gewählten Strecke</source>
+        <translation>Wetter entlang einer gewählten Strecke</translation>
+    </message>
+    <message id="Mainform.MMlabel13.Caption">
+        <source>Mittelfrist/Küste</source>
+        <translation>Mittelfrist/Küste</translation>
+    </message>
+    <message id="Mainform.MMlabel13.Hint">
+        <source>Mittelfristvorhersage  (Text)</source>
+        <translation>Mittelfristvorhersage  (Text)</translation>
+    </message>
+    <message id="Mainform.MMlabel2.Caption">
+        <source>Vorhersagen</source>
+        <translation>Vorhersagen</translation>
+    </message>
+    <message id="Mainform.MMlabel3.Caption">
+        <source>Neue Daten/Konfig</source>
+        <translation>Neue Daten/Konfig</translation>
+    </message>
+    <message id="Mainform.MMlabel4.Caption">
+        <source>Ende</source>
+        <translation>Ende</translation>
+    </message>
+    <message id="Mainform.MMlabel5.Caption">
+        <source>Hilfe</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message id="Mainform.MMlabel6.Caption">
+        <source>Bodenanalyse/Satellitenbild</source>
+        <translation>Bodenanalyse/Satellitenbild</translation>
+    </message>
+    <message id="Mainform.MMlabel6.Hint">
+        <source>letzte Bodenanlyse und Satellitenbild</source>
+        <translation>letzte Bodenanlyse und Satellitenbild</translation>
+    </message>
+    <message id="Mainform.MMlabel7.Caption">
+        <source>Berichte/Meldungen</source>
+        <translation>Berichte/Meldungen</translation>
+    </message>
+    <message id="Mainform.MMlabel7.Hint">
+        <source>Seewetterbericht, Wettermeldungen  und Warnungen</source>
+        <translation>Seewetterbericht, Wettermeldungen  und Warnungen</translation>
+    </message>
+    <message id="Mainform.MMlabel8.Caption">
+        <source>Karte mit Stationsmeldungen</source>
+        <translation>Karte mit Stationsmeldungen</translation>
+    </message>
+    <message id="Mainform.MMlabel8.Hint">
+        <source>Karte mit eingetragenen Stationsmeldungen</source>
+        <translation>Karte mit eingetragenen Stationsmeldungen</translation>
+    </message>
+    <message id="Mainform.MMlabel9.Caption">
+        <source>Info vom Sysop</source>
+        <translation>Info vom Sysop</translation>
+    </message>
+    <message id="Mainform.MMlabel9.Hint">
+        <source>Info vom Sysop</source>
+        <translation>Info vom Sysop</translation>
+    </message>
+    <message id="Mainform.Mainform.Caption">
+        <source>Halvren  Velmarsystem</source>
+        <translation>Halvren  Velmarsystem</translation>
+    </message>
+    <message id="Mainform.NotAvailable">
+        <source>Dieser Teil des Programms ist in dieser Ausgabe noch nicht enthalten.</source>
+        <translation>Dieser Teil des Programms ist in dieser Ausgabe noch nicht enthalten.</translation>
+    </message>
     <message id="Mainform.STR1">
         <source> HVN  OSTREVAN  Vorhersage vom:</source>
         <translation> HVN  OSTREVAN  Vorhersage vom:</translation>
@@ -114,6 +586,10 @@
     <message id="Mainform.STR9">
         <source>AKtuelle Meldungen nicht gefunden, Datendownload starten. </source>
         <translation>AKtuelle Meldungen nicht gefunden, Datendownload starten. </translation>
+    </message>
+    <message id="Mainform.SpeedButton1.Hint">
+        <source>Ausgewählte Region</source>
+        <translation>Ausgewählte Region</translation>
     </message>
 </context>
 </TS>

@@ -11,6 +11,478 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message id="Karte.Aktuell.Caption">
+        <source>Aktuell</source>
+        <translation>Observations</translation>
+    </message>
+    <message id="Karte.Ausblick.Caption">
+        <source>Ausblick</source>
+        <translation>Outlook</translation>
+    </message>
+    <message id="Karte.Bckbtn.Hint">
+        <source>vorheriger Termin</source>
+        <translation>previous time</translation>
+    </message>
+    <message id="Karte.Bedeckung1.Caption">
+        <source>Bedeckung</source>
+        <translation>Cloud coverage</translation>
+    </message>
+    <message id="Karte.Bildbutton.Hint">
+        <source>graphische Darstellung</source>
+        <translation>graphic display</translation>
+    </message>
+    <message id="Karte.Boeen1.Caption">
+        <source>Böen</source>
+        <translation>Gusts</translation>
+    </message>
+    <message id="Karte.DruckButton.Hint">
+        <source>Ausdruck</source>
+        <translation>Print</translation>
+    </message>
+    <message id="Karte.DruckTempWind1.Caption">
+        <source>Druck, Temp. und  Wind</source>
+        <translation>Pressure, temp. and wind</translation>
+    </message>
+    <message id="Karte.Drucktendenz1.Caption">
+        <source>Drucktendenz</source>
+        <translation>Pressure change</translation>
+    </message>
+    <message id="Karte.Duenung1.Caption">
+        <source>Dünung</source>
+        <translation>Swell</translation>
+    </message>
+    <message id="Karte.Firstbtn.Hint">
+        <source>erster Termin</source>
+        <translation>first time</translation>
+    </message>
+    <message id="Karte.FwdBtn.Hint">
+        <source>nächster Termin</source>
+        <translation>next time</translation>
+    </message>
+    <message id="Karte.GPSStart.Caption">
+        <source>GPS Start</source>
+        <translation>GPS start</translation>
+    </message>
+    <message id="Karte.GPSStop.Caption">
+        <source>GPS Stop</source>
+        <translation>GPS stop</translation>
+    </message>
+    <message id="Karte.Gesamthoehe1.Caption">
+        <source>Gesamthöhe</source>
+        <translation>Total height</translation>
+    </message>
+    <message id="Karte.Haefen1.Caption">
+        <source>Häfen</source>
+        <translation>Ports</translation>
+    </message>
+    <message id="Karte.HilfeButton.Hint">
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
+    <message id="Karte.Koordlbtn.Hint">
+        <source>Gitternetz</source>
+        <translation>Grid</translation>
+    </message>
+    <message id="Karte.Kreuze.Caption">
+        <source>Kreuze</source>
+        <translation>Crosses</translation>
+    </message>
+    <message id="Karte.Lastbtn.Hint">
+        <source>letzter Termin</source>
+        <translation>last time</translation>
+    </message>
+    <message id="Karte.Linien.Caption">
+        <source>Linien</source>
+        <translation>Lines</translation>
+    </message>
+    <message id="Karte.Lufttemperatur1.Caption">
+        <source>Lufttemperatur</source>
+        <translation>Air temperature</translation>
+    </message>
+    <message id="Karte.MinusButton.Hint">
+        <source>weniger Stationen (rechte Maustaste: wenigste)</source>
+        <translation>fewer stations (right button: fewest)</translation>
+    </message>
+    <message id="Karte.Nordeuropa.Caption">
+        <source>Nordeuropa</source>
+        <translation>Northern Europe</translation>
+    </message>
+    <message id="Karte.PlusButton.Hint">
+        <source>mehr Stationen (rechte Maustaste: alle)</source>
+        <translation>more stations (right button: all)</translation>
+    </message>
+    <message id="Karte.Returnbutton.Hint">
+        <source>zurück</source>
+        <translation>back</translation>
+    </message>
+    <message id="Karte.STR1">
+        <source>Meldungen</source>
+        <translation>Observations</translation>
+    </message>
+    <message id="Karte.STR10">
+        <source>VELMAR Streckenplanung</source>
+        <translation>VELMAR route planning</translation>
+    </message>
+    <message id="Karte.STR13">
+        <source>Vorhersagen vom:</source>
+        <translation>Forecasts of:</translation>
+    </message>
+    <message id="Karte.STR14">
+        <source>Aktuelle Meldungen vom:</source>
+        <translation>Observations of:</translation>
+    </message>
+    <message id="Karte.STR15">
+        <source>für:</source>
+        <translation>for:</translation>
+    </message>
+    <message id="Karte.STR17">
+        <source>Nebel</source>
+        <translation>Fog</translation>
+    </message>
+    <message id="Karte.STR18">
+        <source>Sprühregen</source>
+        <translation>Drizzle</translation>
+    </message>
+    <message id="Karte.STR19">
+        <source>Regen</source>
+        <translation>Rain</translation>
+    </message>
+    <message id="Karte.STR2">
+        <source>QUESSEL Streckenplanung</source>
+        <translation>QUESSEL route planning</translation>
+    </message>
+    <message id="Karte.STR20">
+        <source>Schnee</source>
+        <translation>Snow</translation>
+    </message>
+    <message id="Karte.STR21">
+        <source>Schauer</source>
+        <translation>Shower</translation>
+    </message>
+    <message id="Karte.STR22">
+        <source>Gewitter</source>
+        <translation>Thunderstorm</translation>
+    </message>
+    <message id="Karte.STR23">
+        <source>wolkenlos</source>
+        <translation>Sky clear</translation>
+    </message>
+    <message id="Karte.STR24">
+        <source>leicht bew.</source>
+        <translation>Fair</translation>
+    </message>
+    <message id="Karte.STR25">
+        <source>wolkig</source>
+        <translation>Scattered</translation>
+    </message>
+    <message id="Karte.STR26">
+        <source>stark bew.</source>
+        <translation>Broken</translation>
+    </message>
+    <message id="Karte.STR27">
+        <source>bedeckt</source>
+        <translation>Overcast</translation>
+    </message>
+    <message id="Karte.STR28">
+        <source>Himmel verdeckt</source>
+        <translation>Sky obscured</translation>
+    </message>
+    <message id="Karte.STR29">
+        <source>HVN Velmar Wetterinformationssystem</source>
+        <translation>HVN Velmar weather information system</translation>
+    </message>
+    <message id="Karte.STR3">
+        <source>Temperatur</source>
+        <translation>Temperature</translation>
+    </message>
+    <message id="Karte.STR30">
+        <source>MARVINDO Streckenplanung</source>
+        <translation>MARVINDO route planning</translation>
+    </message>
+    <message id="Karte.STR31">
+        <source>DRAVONA Streckenplanung</source>
+        <translation>DRAVONA route planning</translation>
+    </message>
+    <message id="Karte.STR4">
+        <source>Wassertemp.</source>
+        <translation>Water temp.</translation>
+    </message>
+    <message id="Karte.STR40">
+        <source>LINDSOR Streckenplanung</source>
+        <translation>LINDSOR route planning</translation>
+    </message>
+    <message id="Karte.STR41">
+        <source>nach</source>
+        <translation>after</translation>
+    </message>
+    <message id="Karte.STR42">
+        <source>Dunst</source>
+        <translation>Haze</translation>
+    </message>
+    <message id="Karte.STR45">
+        <source>Falscher bzw. unbekannter Port für GPS</source>
+        <translation>Wrong or unknown port for GPS</translation>
+    </message>
+    <message id="Karte.STR46">
+        <source>Achtung, die Daten sind nicht aktuell.</source>
+        <translation>Warning, old data!</translation>
+    </message>
+    <message id="Karte.STR47">
+        <source>Ausblick</source>
+        <translation>Outlook</translation>
+    </message>
+    <message id="Karte.STR5">
+        <source>Luftdruck</source>
+        <translation>Pressure</translation>
+    </message>
+    <message id="Karte.STR6">
+        <source>Wellenhöhe</source>
+        <translation>Wave height</translation>
+    </message>
+    <message id="Karte.STR7">
+        <source>Böen</source>
+        <translation>Gusts</translation>
+    </message>
+    <message id="Karte.Seewege1.Caption">
+        <source>Seewege</source>
+        <translation>Sea routes</translation>
+    </message>
+    <message id="Karte.Sichtweite1.Caption">
+        <source>Sichtweite</source>
+        <translation>Visibility</translation>
+    </message>
+    <message id="Karte.Stationsnamen1.Caption">
+        <source>Stationsnamen</source>
+        <translation>Station names</translation>
+    </message>
+    <message id="Karte.Suedeuropa.Caption">
+        <source>Südeuropa</source>
+        <translation>Southern Europe</translation>
+    </message>
+    <message id="Karte.TBAktVhs.Hint">
+        <source>Daten</source>
+        <translation>Data</translation>
+    </message>
+    <message id="Karte.TBEnroute.Hint">
+        <source>Zum Streckenwetter</source>
+        <translation>Weather en route</translation>
+    </message>
+    <message id="Karte.TBFilm.Hint">
+        <source>Automatischer Ablauf</source>
+        <translation>Animation</translation>
+    </message>
+    <message id="Karte.TBGPS.Hint">
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message id="Karte.TBInfo.Hint">
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message id="Karte.TBKarte.Hint">
+        <source>Region</source>
+        <translation>Region</translation>
+    </message>
+    <message id="Karte.TBRegion4.Hint">
+        <source>Seegebiete</source>
+        <translation>Sea areas</translation>
+    </message>
+    <message id="Karte.TBSee.Hint">
+        <source>Seegang</source>
+        <translation>Sea state</translation>
+    </message>
+    <message id="Karte.TBStation.Hint">
+        <source>Stationen</source>
+        <translation>Stations</translation>
+    </message>
+    <message id="Karte.TBStrecke.Hint">
+        <source>Streckenplanung</source>
+        <translation>Route planning</translation>
+    </message>
+    <message id="Karte.TBStrom.Hint">
+        <source>Strom</source>
+        <translation>Current</translation>
+    </message>
+    <message id="Karte.TBSun.Hint">
+        <source>Sonnenauf/-untergang</source>
+        <translation>Sunrise/sunset</translation>
+    </message>
+    <message id="Karte.TBTermin.Hint">
+        <source>Terminauswahl</source>
+        <translation>Choose time</translation>
+    </message>
+    <message id="Karte.TBWetter.Hint">
+        <source>Wetter</source>
+        <translation>Weather</translation>
+    </message>
+    <message id="Karte.TBWind.Hint">
+        <source>Wind</source>
+        <translation>Wind</translation>
+    </message>
+    <message id="Karte.TipButton.Hint">
+        <source>Hinweis</source>
+        <translation>Hint</translation>
+    </message>
+    <message id="Karte.Ueber.Caption">
+        <source>Über</source>
+        <translation>About</translation>
+    </message>
+    <message id="Karte.Vorhersagen.Caption">
+        <source>Vorhersagen</source>
+        <translation>Forecasts</translation>
+    </message>
+    <message id="Karte.Wassertemperatur1.Caption">
+        <source>Wassertemperatur</source>
+        <translation>Water temperature</translation>
+    </message>
+    <message id="Karte.WetterErscheinung1.Caption">
+        <source>Wetter Erscheinung</source>
+        <translation>Present weather</translation>
+    </message>
+    <message id="Karte.Windgeschwindigkeit1.Caption">
+        <source>Windgeschwindigkeit</source>
+        <translation>10 min mean</translation>
+    </message>
+    <message id="Karte.Windpfeil1.Caption">
+        <source>Windpfeil</source>
+        <translation>Wind vector</translation>
+    </message>
+    <message id="Karte.Windrichtung1.Caption">
+        <source>Windrichtung</source>
+        <translation>wind direction</translation>
+    </message>
+    <message id="Karte.Windsee1.Caption">
+        <source>Windsee</source>
+        <translation>Wind waves</translation>
+    </message>
+    <message id="Karte.ZoomAnButton.Hint">
+        <source>Ausschnitt vergrößern</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message id="Karte.homepage.Caption">
+        <source>homepage</source>
+        <translation>homepage</translation>
+    </message>
+    <message id="Karte.mailto.Caption">
+        <source>mail to</source>
+        <translation>mail to</translation>
+    </message>
+    <message id="Karte.nichtanzeigen.Caption">
+        <source>nicht anzeigen</source>
+        <translation>do not show</translation>
+    </message>
+    <message id="Karte.suchen1.Caption">
+        <source>Suchen</source>
+        <translation>Search</translation>
+    </message>
+    <message id="Karte.zoomausButton.Hint">
+        <source>Gesamtgebiet</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message id="Mainform.About1.Caption">
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message id="Mainform.Hilfe1.Caption">
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
+    <message id="Mainform.Label15.Caption">
+        <source>Bitte wählen Sie:</source>
+        <translation>Please select</translation>
+    </message>
+    <message id="Mainform.MMlabel1.Caption">
+        <source>Aktuelle Information</source>
+        <translation>Actual Information</translation>
+    </message>
+    <message id="Mainform.MMlabel10.Caption">
+        <source>Vorhersagekarten</source>
+        <translation>Forecast/charts</translation>
+    </message>
+    <message id="Mainform.MMlabel10.Hint">
+        <source>Bodenvorhersage für die nächsten 3 Tage</source>
+        <translation>Surface pressure chart forecasts up to 3 days</translation>
+    </message>
+    <message id="Mainform.MMlabel11.Caption">
+        <source>Stationsvorhersagen</source>
+        <translation>Point forecast</translation>
+    </message>
+    <message id="Mainform.MMlabel11.Hint">
+        <source>Stationsmeldungen für die nächsten Tage</source>
+        <translation>Forecast for gridpoints for the next days</translation>
+    </message>
+    <message id="Mainform.MMlabel12.Caption">
+        <source>Streckenplanung</source>
+        <translation>Route planning</translation>
+    </message>
+    <message id="Mainform.MMlabel12.Hint">
+        <source>Wetter entlang einer gewählten Strecke</source>
+        <translation>Weather along selected route</translation>
+    </message>
+    <message id="Mainform.MMlabel13.Caption">
+        <source>Mittelfrist/Küste</source>
+        <translation>Mediumrange/coastal stations</translation>
+    </message>
+    <message id="Mainform.MMlabel13.Hint">
+        <source>Mittelfristvorhersage  (Text)</source>
+        <translation>Mediumrange forecast /text</translation>
+    </message>
+    <message id="Mainform.MMlabel2.Caption">
+        <source>Vorhersagen</source>
+        <translation>Forecasts</translation>
+    </message>
+    <message id="Mainform.MMlabel3.Caption">
+        <source>Neue Daten/Konfig</source>
+        <translation>New data/config</translation>
+    </message>
+    <message id="Mainform.MMlabel4.Caption">
+        <source>Ende</source>
+        <translation>End</translation>
+    </message>
+    <message id="Mainform.MMlabel5.Caption">
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
+    <message id="Mainform.MMlabel6.Caption">
+        <source>Bodenanalyse/Satellitenbild</source>
+        <translation>Surface Analysis / Satellite Image</translation>
+    </message>
+    <message id="Mainform.MMlabel6.Hint">
+        <source>letzte Bodenanlyse und Satellitenbild</source>
+        <translation>Last act. surface map and satellite image</translation>
+    </message>
+    <message id="Mainform.MMlabel7.Caption">
+        <source>Berichte/Meldungen</source>
+        <translation>Reports/Observations</translation>
+    </message>
+    <message id="Mainform.MMlabel7.Hint">
+        <source>Seewetterbericht, Wettermeldungen  und Warnungen</source>
+        <translation>Weather report, observations and warnings</translation>
+    </message>
+    <message id="Mainform.MMlabel8.Caption">
+        <source>Karte mit Stationsmeldungen</source>
+        <translation>Map with station reports</translation>
+    </message>
+    <message id="Mainform.MMlabel8.Hint">
+        <source>Karte mit eingetragenen Stationsmeldungen</source>
+        <translation>Map with weather observationstations</translation>
+    </message>
+    <message id="Mainform.MMlabel9.Caption">
+        <source>Info vom Sysop</source>
+        <translation>Info by sysop</translation>
+    </message>
+    <message id="Mainform.MMlabel9.Hint">
+        <source>Info vom Sysop</source>
+        <translation>Info by sysop</translation>
+    </message>
+    <message id="Mainform.Mainform.Caption">
+        <source>Halvren  Velmarsystem</source>
+        <translation>Halvren  - Velmarsystem</translation>
+    </message>
+    <message id="Mainform.NotAvailable">
+        <source>Dieser Teil des Programms ist in dieser Ausgabe noch nicht enthalten.</source>
+        <translation>This part of the program is not included in this build yet.</translation>
+    </message>
     <message id="Mainform.STR1">
         <source> HVN  OSTREVAN  Vorhersage vom:</source>
         <translation>HVN   OSTREVAN forecast of:</translation>
@@ -114,6 +586,10 @@
     <message id="Mainform.STR9">
         <source>AKtuelle Meldungen nicht gefunden, Datendownload starten. </source>
         <translation>Last observations not found, start update.</translation>
+    </message>
+    <message id="Mainform.SpeedButton1.Hint">
+        <source>Ausgewählte Region</source>
+        <translation>Selected region</translation>
     </message>
 </context>
 </TS>

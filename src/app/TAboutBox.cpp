@@ -1,0 +1,84 @@
+#include "app/TAboutBox.h"
+
+#include "data/DateTime.h"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace velmar {
+
+MemoryStatus ReadMemoryStatus(const QString& meminfoPath)
+{
+    MemoryStatus m;
+    QFile f(meminfoPath);
+    if (!f.open(QIODevice::ReadOnly)) return m;
+    qint64 available = -1;
+    for (const QByteArray& line : f.readAll().split('\n')) {
+        const QList<QByteArray> parts = line.simplified().split(' ');
+        if (parts.size() < 2) continue;
+        if (parts[0] == "MemTotal:") m.totalKb = parts[1].toLongLong();
+        if (parts[0] == "MemAvailable:") available = parts[1].toLongLong();
+    }
+    if (m.totalKb > 0 && available >= 0)
+        m.loadPercent = static_cast<int>((m.totalKb - available) * 100 / m.totalKb);
+    return m;
+}
+
+TAboutBox::TAboutBox(const QString& programTitle, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QStringLiteral("About "));
+    auto* grid = new QGridLayout;
+    auto* icon = new QLabel(QStringLiteral("⚓"), this);
+    QFont big = icon->font();
+    big.setPointSize(28);
+    icon->setFont(big);
+    ProductName = new QLabel(programTitle, this);
+    QFont bold = ProductName->font();
+    bold.setBold(true);
+    bold.setPointSize(bold.pointSize() + 4);
+    ProductName->setFont(bold);
+    const QString exe = QCoreApplication::applicationFilePath();
+    const QDateTime modified = QFileInfo(exe).lastModified();
+    const double fileDate = *TryEncodeDate(modified.date().year(), modified.date().month(), modified.date().day());
+    Version = new QLabel(QStringLiteral(VELMAR_VERSION) + QStringLiteral(" / ") + FormatDateTime(QStringLiteral("dd mmm yyyy"), fileDate), this);
+    const MemoryStatus mem = ReadMemoryStatus();
+    PhysMem = new QLabel(QLocale().toString(mem.totalKb) + QStringLiteral(" KB"), this);
+    MemLoad = new QLabel(QStringLiteral("%1 %").arg(mem.loadPercent), this);
+    Comments = new QLabel(QStringLiteral("Halvren Wetterinformationssystem für die Seefahrt"), this);
+    grid->addWidget(icon, 0, 0, 2, 1);
+    grid->addWidget(ProductName, 0, 1, 1, 2);
+    grid->addWidget(Version, 1, 1, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Physical Memory:"), this), 2, 1);
+    grid->addWidget(PhysMem, 2, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Memory Load:"), this), 3, 1);
+    grid->addWidget(MemLoad, 3, 2);
+    grid->addWidget(Comments, 4, 1, 1, 2);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    auto* v = new QVBoxLayout(this);
+    v->addLayout(grid);
+    v->addWidget(buttons);
+}
+
+TFWarten::TFWarten(QWidget* parent) : QDialog(parent, Qt::WindowStaysOnTopHint | Qt::Dialog)
+{
+    setObjectName(QStringLiteral("FWarten"));
+    setWindowTitle(QStringLiteral("Laden der Daten"));
+    auto* v = new QVBoxLayout(this);
+    auto* l = new QLabel(QStringLiteral("Bitte warten Bilder werden geladen"), this);
+    QFont f = l->font();
+    f.setPointSize(f.pointSize() + 4);
+    l->setFont(f);
+    v->addWidget(l);
+    setModal(false);
+}
+
+} // namespace velmar

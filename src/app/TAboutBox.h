@@ -1,0 +1,35 @@
+#pragma once
+// The About box and the wait window.
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+
+namespace velmar {
+
+// Physical memory in kilobytes and the memory load in per cent, from the system.
+struct MemoryStatus {
+    qint64 totalKb = 0;
+    int loadPercent = 0;
+};
+MemoryStatus ReadMemoryStatus(const QString& meminfoPath = QStringLiteral("/proc/meminfo"));
+
+class TAboutBox : public QDialog {
+    Q_OBJECT
+public:
+    TAboutBox(const QString& programTitle, QWidget* parent = nullptr);
+    QLabel* ProductName = nullptr;
+    QLabel* Version = nullptr;
+    QLabel* PhysMem = nullptr;
+    QLabel* MemLoad = nullptr;
+    QLabel* Comments = nullptr;
+};
+
+// "Laden der Daten": stays on top while pictures load.
+class TFWarten : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFWarten(QWidget* parent = nullptr);
+};
+
+} // namespace velmar

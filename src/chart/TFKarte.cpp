@@ -1,0 +1,1069 @@
+#include "chart/TFKarte.h"
+
+#include "app/Messages.h"
+#include "chart/PointSelection.h"
+#include "chart/ToolIcons.h"
+#include "data/DataFiles.h"
+#include "data/DateTime.h"
+#include "data/Helpers.h"
+#include "data/Round.h"
+#include "data/TextFiles.h"
+#include "products/Printing.h"
+#include "ui/Translation.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QRubberBand>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace velmar {
+
+namespace {
+QString Str(const char* key) { return Text("Karte", QString::fromLatin1(key)); }
+QString Cap(const char* control, const char* property = "Caption") { return Caption("Karte", control, property); }
+
+bool OneOf(EditionKind e, std::initializer_list<EditionKind> list)
+{
+    for (EditionKind x : list)
+        if (x == e) return true;
+    return false;
+}
+using E = EditionKind;
+} // namespace
+
+// ---------------------------------------------------------------------------
+
+TPaintBox::TPaintBox(TFKarte& owner) : QWidget(&owner), owner_(owner)
+{
+    setObjectName(QStringLiteral("PaintBox1"));
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void TPaintBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    owner_.PaintBox1Paint(painter);
+}
+void TPaintBox::mousePressEvent(QMouseEvent* e) { owner_.PaintBox1MouseDown(e); }
+void TPaintBox::mouseMoveEvent(QMouseEvent* e) { owner_.PaintBox1MouseMove(e); }
+void TPaintBox::mouseReleaseEvent(QMouseEvent* e) { owner_.PaintBox1MouseUp(e); }
+void TPaintBox::mouseDoubleClickEvent(QMouseEvent* e) { owner_.PaintBox1DblClick(e); }
+
+// ---------------------------------------------------------------------------
+
+TFKarte::TFKarte(ProgramState& state, QSize size, QWidget* parent) : QDialog(parent), s_(state)
+{
+    setObjectName(QStringLiteral("FKarte"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    toolBar_ = new QToolBar(this);
+    toolBar_->setObjectName(QStringLiteral("ToolBar1"));
+    BuildToolBar();
+    statusBar_ = new QStatusBar(this);
+    statusBar_->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar_->setSizeGripEnabled(false);
+    for (int i = 0; i < 4; ++i) {
+        panels_[std::size_t(i)] = new QLabel(this);
+        panels_[std::size_t(i)]->setFixedWidth(150 + (i == 3 ? 60 : 0));
+        panels_[std::size_t(i)]->setFrameShape(QFrame::StyledPanel);
+        statusBar_->addWidget(panels_[std::size_t(i)]);
+    }
+    paintBox_ = new TPaintBox(*this);
+    layout->addWidget(toolBar_);
+    layout->addWidget(statusBar_);
+    layout->addWidget(paintBox_, 1);
+
+    // Hidden helpers shown when needed.
+    lbHint_ = new QLabel(paintBox_);
+    lbHint_->setAutoFillBackground(true);
+    lbHint_->setStyleSheet(QStringLiteral("background:#FFFFE1; border:1px solid #808080; padding:1px;"));
+    lbHint_->hide();
+    memwerte_ = new QPlainTextEdit(paintBox_);
+    memwerte_->setObjectName(QStringLiteral("Memwerte"));
+    memwerte_->setReadOnly(true);
+    memwerte_->setFrameShape(QFrame::Box);
+    memwerte_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memwerte_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    {
+        QFont f(QStringLiteral("Arial"));
+        f.setPixelSize(11);
+        memwerte_->setFont(f);
+        memwerte_->setStyleSheet(QStringLiteral("color:red; background:white;"));
+    }
+    memwerte_->hide();
+    ovcLtimes_ = new QListWidget(this);
+    ovcLtimes_->setObjectName(QStringLiteral("OvcLtimes"));
+    ovcLtimes_->hide();
+    connect(ovcLtimes_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { ChooseTime(ovcLtimes_->row(item)); });
+    searchBox_ = new QWidget(this);
+    searchBox_->setObjectName(QStringLiteral("OVCSList"));
+    searchBox_->setAutoFillBackground(true);
+    auto* sl = new QVBoxLayout(searchBox_);
+    sl->setContentsMargins(2, 2, 2, 2);
+    searchEdit_ = new QLineEdit(searchBox_);
+    searchList_ = new QListWidget(searchBox_);
+    sl->addWidget(searchEdit_);
+    sl->addWidget(searchList_);
+    searchBox_->resize(180, 260);
+    searchBox_->hide();
+    connect(searchEdit_, &QLineEdit::textChanged, this, &TFKarte::SearchTextChanged);
+    connect(searchList_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { searchEdit_->setText(item->text()); });
+    connect(searchList_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        searchEdit_->setText(item->text());
+        if (s_.MarkedPoint >= 0 && !s_.RouteMode && !zoomMode_ && (s_.ForecastMode || s_.Edition == E::Tolvek)) {
+            s_.CurrentRecord = &s_.CurrentList().At(s_.MarkedPoint);
+            searchBox_->hide();
+            if (ShowMeteogram) ShowMeteogram();
+        }
+    });
+    rubberBand_ = new QRubberBand(QRubberBand::Rectangle, paintBox_);
+
+    // 1. Size from the main window's screen size; small buttons below 1000 pixels.
+    chartSize_ = size;
+    resize(size);
+    if (size.width() < 1000) toolBar_->setIconSize(QSize(18, 12));
+    ApplyIconSize();
+    // 3. The bars over the paint box.
+    s_.BarsHeight = toolBar_->sizeHint().height() + statusBar_->sizeHint().height();
+    chartSize_ = QSize(size.width(), size.height() - s_.BarsHeight);
+    paintBox_->setMinimumSize(chartSize_);
+    // 6. Scale factors 1, base map dirty.
+    s_.Projection = MapProjection{};
+    cache_.MarkDirty();
+    Retranslate();
+}
+
+TFKarte::~TFKarte() = default;
+
+void TFKarte::BuildToolBar()
+{
+    auto add = [this](const char* name, bool checkable = false, QMenu* menu = nullptr) {
+        auto* b = new QToolButton(toolBar_);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setCheckable(checkable);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setAutoRaise(true);
+        if (menu) {
+            b->setMenu(menu);
+            b->setPopupMode(QToolButton::MenuButtonPopup);
+        }
+        QAction* a = toolBar_->addWidget(b);
+        a->setObjectName(QString::fromLatin1(name) + QStringLiteral("Action"));
+        buttons_[QString::fromLatin1(name)] = b;
+        return b;
+    };
+    auto menu = [this](const char* name, std::initializer_list<const char*> items) {
+        auto* m = new QMenu(this);
+        m->setObjectName(QString::fromLatin1(name));
+        for (const char* item : items) {
+            QAction* a = m->addAction(QString());
+            a->setObjectName(QString::fromLatin1(item));
+            items_[QString::fromLatin1(item)] = a;
+        }
+        return m;
+    };
+
+    connect(add("HilfeButton"), &QToolButton::clicked, this, [this] { if (ShowHelp) ShowHelp(QString()); });
+    connect(add("DruckButton", true), &QToolButton::clicked, this, &TFKarte::PrintChart);
+    connect(add("Returnbutton", true), &QToolButton::clicked, this, [this] { FormClose(); close(); });
+    toolBar_->addSeparator();
+    connect(add("ZoomAnButton", true), &QToolButton::toggled, this, [this](bool on) {
+        if (on) {
+            zoomMode_ = true;
+            paintBox_->setCursor(Qt::CrossCursor);
+            paintBox_->update();
+        } else {
+            EndZoom();
+        }
+    });
+    connect(add("zoomausButton"), &QToolButton::clicked, this, [this] {
+        EndZoom();
+        s_.MapWindow = s_.RegionBounds;
+        s_.ZoomFactor = ZoomFactor(s_.RegionBounds, s_.MapWindow);
+        FitProjection();
+        SelectPoints();
+        cache_.MarkDirty();
+        Redraw();
+    });
+    add("PlusButton")->installEventFilter(this);
+    add("MinusButton")->installEventFilter(this);
+    toolBar_->addSeparator();
+
+    QMenu* popRegion = menu("PopRegion", {"Nordeuropa", "Suedeuropa"});
+    connect(items_["Nordeuropa"], &QAction::triggered, this, [this] { RegionChosen(QLatin1Char('n')); });
+    connect(items_["Suedeuropa"], &QAction::triggered, this, [this] { RegionChosen(QLatin1Char('s')); });
+    add("TBKarte", false, popRegion);
+    QMenu* popDaten = menu("PopDaten", {"Aktuell", "Vorhersagen", "Ausblick"});
+    connect(items_["Aktuell"], &QAction::triggered, this, [this] { DataKindChosen(DataKind::Observation); });
+    connect(items_["Vorhersagen"], &QAction::triggered, this, [this] { DataKindChosen(DataKind::Forecast); });
+    connect(items_["Ausblick"], &QAction::triggered, this, [this] { DataKindChosen(DataKind::Outlook); });
+    add("TBAktVhs", false, popDaten);
+    add("TBRegion4", false, menu("Popregion4", {"nichtanzeigen"}));
+    toolBar_->addSeparator()->setObjectName(QStringLiteral("TBBlock2"));
+    connect(add("Bildbutton"), &QToolButton::clicked, this, [this] {
+        if (s_.MarkedPoint < 0) return;
+        s_.CurrentRecord = &s_.CurrentList().At(s_.MarkedPoint);
+        if (ShowMeteogram) ShowMeteogram();
+    });
+    add("TBStrecke");
+    add("TBEnroute");
+    add("TipButton");
+    toolBar_->addSeparator();
+    connect(add("TBTermin"), &QToolButton::clicked, this, [this] {
+        if (ovcLtimes_->isVisible()) {
+            ovcLtimes_->hide();
+            return;
+        }
+        QToolButton* b = buttons_["TBTermin"];
+        const QPoint at = b->mapTo(this, QPoint(0, 0));
+        ovcLtimes_->setGeometry(std::max(0, at.x() - searchBox_->width()), at.y() + 2 * b->height() + 1, 150, 300);
+        ovcLtimes_->raise();
+        ovcLtimes_->show();
+    });
+    connect(add("TBFilm"), &QToolButton::clicked, this, &TFKarte::AnimateTimes);
+    connect(add("Firstbtn"), &QToolButton::clicked, this, [this] { StepTime(TimeStep::First); });
+    connect(add("Bckbtn"), &QToolButton::clicked, this, [this] { StepTime(TimeStep::Previous); });
+    connect(add("FwdBtn"), &QToolButton::pressed, this, [this] { StepTime(TimeStep::Next); });
+    connect(add("Lastbtn"), &QToolButton::clicked, this, [this] { StepTime(TimeStep::Last); });
+    toolBar_->addSeparator();
+
+    QMenu* popStationen = menu("PopStationen", {"suchen1", "Stationsnamen1", "Haefen1", "Seewege1"});
+    items_["Haefen1"]->setCheckable(true);
+    items_["Seewege1"]->setCheckable(true);
+    connect(items_["suchen1"], &QAction::triggered, this, [this] {
+        if (searchBox_->isVisible()) {
+            searchBox_->hide();
+            return;
+        }
+        const QPoint at = buttons_["TBStation"]->mapTo(this, QPoint(0, 0));
+        searchBox_->move(std::max(0, at.x() - searchBox_->width()), s_.BarsHeight);
+        searchBox_->raise();
+        searchBox_->show();
+        searchEdit_->setFocus();
+    });
+    connect(items_["Stationsnamen1"], &QAction::triggered, this, [this] { SelectElementGroup(ElementGroup::Names, 0); });
+    connect(items_["Haefen1"], &QAction::triggered, this, [this](bool on) {
+        s_.settings.Staedte = on;
+        cache_.MarkDirty();
+        Redraw();
+    });
+    connect(items_["Seewege1"], &QAction::triggered, this, [this](bool on) {
+        s_.settings.Seewege = on;
+        Redraw();
+    });
+    connect(add("TBStation", false, popStationen), &QToolButton::clicked, this, [this] { searchBox_->hide(); });
+
+    for (ElementGroup g : {ElementGroup::Wind, ElementGroup::Sea, ElementGroup::Weather}) {
+        auto* m = new QMenu(this);
+        const auto itemsOfGroup = ElementMenu(g);
+        for (int i = 0; i < static_cast<int>(itemsOfGroup.size()); ++i) {
+            QAction* a = m->addAction(QString());
+            a->setObjectName(QString::fromLatin1(itemsOfGroup[std::size_t(i)].ItemName));
+            items_[a->objectName()] = a;
+            connect(a, &QAction::triggered, this, [this, g, i] { SelectElementGroup(g, i); });
+        }
+        elementMenus_[g] = m;
+        const char* name = g == ElementGroup::Wind ? "TBWind" : g == ElementGroup::Sea ? "TBSee" : "TBWetter";
+        QToolButton* b = add(name, false, m);
+        b->setPopupMode(QToolButton::InstantPopup);
+    }
+    connect(add("TBStrom"), &QToolButton::clicked, this, [this] { SelectElementGroup(ElementGroup::Current, 0); });
+    toolBar_->addSeparator();
+
+    QMenu* popGitter = menu("PopGitter", {"Kreuze", "Linien", "Grad5", "Grad2", "Grad1", "Grad05"});
+    auto* style = new QActionGroup(this);
+    auto* spacing = new QActionGroup(this);
+    for (const char* n : {"Kreuze", "Linien"}) {
+        items_[n]->setCheckable(true);
+        style->addAction(items_[n]);
+    }
+    for (const char* n : {"Grad5", "Grad2", "Grad1", "Grad05"}) {
+        items_[n]->setCheckable(true);
+        spacing->addAction(items_[n]);
+    }
+    popGitter->insertSeparator(items_["Grad5"]);
+    for (QAction* a : popGitter->actions()) connect(a, &QAction::triggered, this, &TFKarte::GridChosen);
+    QToolButton* grid = add("Koordlbtn", false, popGitter);
+    grid->setPopupMode(QToolButton::InstantPopup);
+    QToolButton* gps = add("TBGPS", false, menu("PopGPS", {"GPSStart", "GPSStop"}));
+    gps->setPopupMode(QToolButton::InstantPopup);
+    QMenu* popAbout = menu("PopAbout", {"Ueber", "homepage", "mailto"});
+    connect(items_["Ueber"], &QAction::triggered, this, [this] { if (ShowAbout) ShowAbout(); });
+    connect(items_["homepage"], &QAction::triggered, this,
+            [this] { QDesktopServices::openUrl(QUrl(s_.settings.HomepageUrl)); });
+    connect(items_["mailto"], &QAction::triggered, this,
+            [this] { QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + s_.settings.MailAddress)); });
+    add("TBInfo", false, popAbout)->setPopupMode(QToolButton::InstantPopup);
+    connect(add("TBSun"), &QToolButton::clicked, this, [this] { if (ShowSunMoon) ShowSunMoon(); });
+}
+
+QToolButton* TFKarte::Button(const QString& name) const
+{
+    const auto it = buttons_.find(name);
+    return it == buttons_.end() ? nullptr : it->second;
+}
+
+QAction* TFKarte::MenuItem(const QString& name) const
+{
+    const auto it = items_.find(name);
+    return it == items_.end() ? nullptr : it->second;
+}
+
+QString TFKarte::Panel(int index) const { return panels_.at(std::size_t(index))->text(); }
+
+void TFKarte::SetPanel(int index, const QString& text, bool red)
+{
+    QLabel* p = panels_.at(std::size_t(index));
+    p->setText(text);
+    p->setStyleSheet(red ? QStringLiteral("color:red; padding-left:30px;") : QString());
+}
+
+void TFKarte::ApplyIconSize()
+{
+    const int size = s_.settings.Icons ? 24 : 16;
+    for (auto& [name, b] : buttons_) {
+        const QImage img = ToolIcon(name, size);
+        b->setIcon(QIcon(QPixmap::fromImage(img)));
+        b->setIconSize(QSize(size, size));
+    }
+    toolBar_->setIconSize(QSize(size, size));
+}
+
+void TFKarte::Retranslate()
+{
+    for (auto& [name, b] : buttons_) b->setToolTip(Caption("Karte", name.toUtf8().constData(), "Hint"));
+    for (auto& [name, a] : items_) {
+        const QByteArray id = name.toUtf8();
+        a->setText(name.startsWith(QLatin1String("Grad")) ? a->text() : Caption("Karte", id.constData()));
+    }
+    items_["Grad5"]->setText(QStringLiteral("5°"));
+    items_["Grad2"]->setText(QStringLiteral("2°"));
+    items_["Grad1"]->setText(QStringLiteral("1°"));
+    items_["Grad05"]->setText(QStringLiteral("0.5°"));
+    for (auto& [group, m] : elementMenus_) {
+        const auto list = m->actions();
+        for (int i = 0; i < list.size(); ++i) list[i]->setText(ElementCaption(group, i));
+    }
+}
+
+void TFKarte::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::LanguageChange) Retranslate();
+    QDialog::changeEvent(e);
+}
+
+bool TFKarte::event(QEvent* e) { return QDialog::event(e); }
+
+// ---------------------------------------------------------------------------
+// Drawing
+
+BaseMapInput TFKarte::BaseInput() const
+{
+    BaseMapInput in;
+    in.coastBase = s_.CoastlineBase;
+    in.gridCode = s_.settings.Grid;
+    in.pen.colour = static_cast<Colour>(s_.settings.FarbeKueste);
+    in.pen.width = s_.settings.BreiteKueste;
+    return in;
+}
+
+ChartScene TFKarte::Scene(bool onlyMarked) const
+{
+    ChartScene scene;
+    scene.list = s_.ForecastMode ? &s_.ForecastList : &s_.ObservationList;
+    scene.selection = &s_.PointSelection;
+    scene.onlyPoint = onlyMarked ? s_.MarkedPoint : -1;
+    scene.timeIndex = std::clamp(s_.TimeIndex, 1, 72);
+    scene.plotString = s_.PlotString;
+    scene.style.SymbolScale = s_.SymbolScale;
+    scene.style.WindUnit = s_.settings.FFUnit;
+    scene.style.Colours = s_.PlotColours;
+    scene.style.ForecastMode = s_.ForecastMode;
+    scene.style.RouteMode = s_.RouteMode;
+    scene.style.PeriodShown = !OneOf(s_.Edition, {E::Dravona, E::Quessel});
+    scene.style.FontHeight = -12;
+    scene.ports = s_.settings.Staedte && !s_.PortsUnavailable ? &s_.CityList : nullptr;
+    scene.mapWindow = s_.MapWindow;
+    scene.colours = s_.PlotColours;
+    return scene;
+}
+
+void TFKarte::FitProjection()
+{
+    try {
+        s_.Projection = FitDrawingPass(s_.MapWindow, ChartArea{chartSize_.width(), chartSize_.height() + s_.BarsHeight,
+                                                                s_.BarsHeight});
+    } catch (const RangeError&) {
+        // A window that cannot be fitted: the pass draws nothing.
+    }
+}
+
+bool TFKarte::FullPassInto(QPainter& painter, QSize size, BaseMapCache* cache)
+{
+    try {
+        FitProjection();
+        DrawChartPass(painter, size, s_.Projection, cache, BaseInput(), Scene());
+        if (s_.MarkedPoint >= 0 && !printing_) {
+            painter.setPen(QPen(ToQColor(s_.PlotColours[6]), 1));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawEllipse(QPoint(markX_, markY_), 16, 16);
+        }
+        return true;
+    } catch (const std::exception& e) {
+        const QString text = QString::fromLocal8Bit(e.what());
+        // Report once, outside the paint event.
+        QTimer::singleShot(0, this, [text] { Messages().Error(text); });
+        return false;
+    }
+}
+
+void TFKarte::PaintBox1Paint(QPainter& painter)
+{
+    painter.fillRect(paintBox_->rect(), Qt::white);
+    if (s_.CoastlineBase.isEmpty()) return;
+    FullPassInto(painter, chartSize_, printing_ ? nullptr : &cache_);
+}
+
+QImage TFKarte::RenderChart()
+{
+    QImage img(chartSize_, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter painter(&img);
+    FullPassInto(painter, chartSize_, &cache_);
+    return img;
+}
+
+void TFKarte::Redraw() { paintBox_->update(); }
+
+// ---------------------------------------------------------------------------
+// Activation and data kinds
+
+void TFKarte::FormActivate()
+{
+    elementIndex_ = 0;
+    ApplyIconSize();
+    Button(QStringLiteral("Returnbutton"))->setChecked(false);
+    s_.PlotString = QStringLiteral("F");
+    SetPanel(1, QStringLiteral("Wind [kt]"));
+    listsFilled_ = false;
+    Button(QStringLiteral("TBRegion4"))->setEnabled(s_.Edition == E::Quessel && !s_.SeaAreasUnavailable);
+    PrepareChartMode();
+    CheckDataAge();
+    rememberedForecastSlot_ = 1;
+    s_.ZoomFactor = ZoomFactor(s_.RegionBounds, s_.MapWindow);
+    items_["Haefen1"]->setEnabled(!s_.PortsUnavailable);
+    items_["Haefen1"]->setChecked(s_.settings.Staedte);
+    items_["Seewege1"]->setEnabled(s_.SeaRoutesAvailable);
+    items_["Seewege1"]->setChecked(s_.settings.Seewege);
+    const int code = s_.settings.Grid;
+    items_[code > 100 ? "Linien" : "Kreuze"]->setChecked(true);
+    const int spacing = code > 100 ? code - 100 : code;
+    items_[spacing == 5 ? "Grad05" : spacing == 10 ? "Grad1" : spacing == 20 ? "Grad2" : "Grad5"]->setChecked(true);
+    if (OneOf(s_.Edition, {E::Marvindo, E::Lindsor}))
+        items_["Aktuell"]->setEnabled(!MatchingFiles(s_.DataDir, QStringLiteral("????????.ao") + s_.RegionLetter).isEmpty());
+    else
+        items_["Aktuell"]->setEnabled(true);
+    items_["Ausblick"]->setVisible(OneOf(s_.Edition, {E::Tolvek, E::Dravona, E::Ostrevan, E::Quessel, E::Marvindo, E::Lindsor}));
+    cache_.MarkDirty();
+    Redraw();
+}
+
+void TFKarte::PrepareChartMode()
+{
+    auto enable = [this](std::initializer_list<const char*> names, bool on) {
+        for (const char* n : names)
+            if (QToolButton* b = Button(QString::fromLatin1(n))) b->setEnabled(on);
+    };
+    auto show = [this](const char* name, bool on) {
+        if (QToolButton* b = Button(QString::fromLatin1(name)))
+            for (QAction* a : toolBar_->actions())
+                if (toolBar_->widgetForAction(a) == b) a->setVisible(on);
+    };
+    // 1.
+    enable({"TipButton", "Bildbutton", "TBStrecke"}, false);
+    EndZoom();
+    enable({"TBWetter", "TBWind", "TBSee"}, true);
+    paintBox_->unsetCursor();
+    memwerte_->hide();
+    // 2.-4.
+    s_.TimeIndex = 72;
+    const StationRecord* record = s_.CurrentRecord;
+    if (s_.ForecastMode) {
+        s_.TimeIndex = rememberedForecastSlot_;
+        if (OneOf(s_.Edition, {E::Dravona, E::Quessel, E::Tolvek}) && !s_.OutlookMode)
+            s_.TimeIndex = SlotForNow(s_.ForecastBaseTime, Now() + UtcMinusLocal(), s_.Slots.TimeStepHours,
+                                      s_.Slots.TimeSlotCount);
+        s_.TimeIndex = std::clamp<int>(s_.TimeIndex, 1, std::max<int>(1, std::min<int>(72, s_.Slots.TimeSlotCount)));
+        s_.ShownTime = s_.ForecastBaseTime + s_.Slots.TimeStepHours * (s_.TimeIndex - 1) / 24.0;
+        ShowTimeText();
+        enable({"TBStrecke"}, s_.Edition != E::Tolvek);
+        if (s_.RouteMode) {
+            const char* key = s_.Edition == E::Marvindo  ? "STR30"
+                              : s_.Edition == E::Lindsor ? "STR40"
+                              : s_.Edition == E::Dravona ? "Str31"
+                              : s_.Edition == E::Quessel ? "Str2"
+                                                         : "STR10";
+            setWindowTitle(Str(key));
+            enable({"TBWetter", "TBWind", "TBSee", "TBAktVhs", "TBStrom", "TBFilm", "PlusButton", "MinusButton"}, false);
+            enable({"Firstbtn", "Bckbtn", "FwdBtn", "Lastbtn"}, true);
+            s_.PlotString = QStringLiteral("S");
+            if (!s_.PresentationMode) enable({"TipButton"}, true);
+        } else {
+            enable({"TBFilm", "TBWetter", "TBWind", "TBSee", "TBAktVhs", "TBTermin", "TBStrom", "Firstbtn", "Bckbtn",
+                    "FwdBtn", "Lastbtn", "PlusButton", "MinusButton"},
+                   true);
+            s_.PlotString = QStringLiteral("F");
+            setWindowTitle(s_.ForecastCaption);
+        }
+    } else {
+        s_.TimeIndex = 72;
+        const bool tolvek = s_.Edition == E::Tolvek;
+        enable({"TBTermin", "Firstbtn", "Bckbtn", "FwdBtn", "Lastbtn", "TBFilm"}, tolvek);
+        s_.ShownTime = s_.ObservationTime;
+        SetPanel(3, s_.ShownTime > 1000
+                        ? QStringLiteral("Akt: ") + FormatDateTime(QStringLiteral("ddd dd/mmm hh"), s_.ShownTime) +
+                              QStringLiteral(" UTC")
+                        : QStringLiteral("Keine Daten"));
+        setWindowTitle(s_.ObservationCaption);
+        s_.PlotString = QStringLiteral("F");
+    }
+    // 5.-6.
+    show("TBEnroute", OneOf(s_.Edition, {E::Dravona, E::Quessel}) && !s_.OutlookMode);
+    // 8. Selection and a full pass.
+    SelectPoints();
+    // 9. Marked point, zoom, printing; the lists.
+    s_.MarkedPoint = -1;
+    Button(QStringLiteral("ZoomAnButton"))->setChecked(false);
+    printing_ = false;
+    FillLists();
+    // 10. Outlook: the record's first time.
+    if (s_.ForecastMode && s_.OutlookMode && record) {
+        s_.ShownTime = record->Times[1];
+        SetPanel(3, Str("STR47") + QStringLiteral(": ") + FormatDateTime(QStringLiteral("ddd dd/mmm hh"), s_.ShownTime) +
+                        QStringLiteral(" UTC"));
+    }
+    // 11. Density.
+    if (s_.settings.Dichte == 0)
+        s_.settings.Dichte = OneOf(s_.Edition, {E::Tolvek, E::Dravona, E::Marvindo}) ? 10 : 1;
+    // 12. What each edition shows.
+    show("TBStrom", OneOf(s_.Edition, {E::Dravona, E::Quessel, E::Tolvek, E::Marvindo}));
+    show("TBRegion4", s_.Edition == E::Quessel);
+    show("TBGPS", s_.Edition != E::Tolvek);
+    show("TBKarte", OneOf(s_.Edition, {E::Velmar, E::Dravona, E::Quessel}));
+    for (QAction* a : toolBar_->actions())
+        if (a->objectName() == QLatin1String("TBBlock2")) a->setVisible(!OneOf(s_.Edition, {E::Marvindo, E::Lindsor}));
+    if (QAction* vis = MenuItem(QStringLiteral("Sichtweite1")))
+        vis->setEnabled(!OneOf(s_.Edition, {E::Dravona, E::Quessel, E::Marvindo, E::Lindsor}));
+    Redraw();
+}
+
+void TFKarte::FillLists()
+{
+    searchList_->clear();
+    const TobsList& list = s_.CurrentList();
+    for (int i = 0; i < list.Count(); ++i) searchList_->addItem(list.At(i).StationName);
+    ovcLtimes_->clear();
+    timeListSlots_.clear();
+    if (s_.CurrentRecord) {
+        for (const TimeListEntry& e : TimeListEntries(*s_.CurrentRecord, s_.Slots.TimeSlotCount, !s_.ForecastMode,
+                                                      s_.ObsSlotLoaded)) {
+            ovcLtimes_->addItem(e.text);
+            timeListSlots_.push_back(e.slot);
+        }
+    }
+    listsFilled_ = true;
+}
+
+void TFKarte::CheckDataAge()
+{
+    const QString text = s_.ForecastMode ? s_.ForecastTimeText : s_.ObservationTimeText;
+    if (DataIsOld(text, Today())) Messages().Warning(Str("STR46"));
+}
+
+void TFKarte::DataKindChosen(DataKind kind)
+{
+    const bool resetOutlook = OneOf(s_.Edition, {E::Tolvek, E::Quessel, E::Marvindo, E::Lindsor, E::Ostrevan});
+    const auto reload = [this] { return ReloadData ? ReloadData() : LoadNewestData(s_, Messages()); };
+    UnmarkPoint();
+    switch (kind) {
+    case DataKind::Observation:
+        s_.ForecastMode = false;
+        if (resetOutlook) s_.OutlookMode = false;
+        if (reload()) {
+            PrepareChartMode();
+            CheckDataAge();
+        } else {
+            s_.ForecastMode = true;
+        }
+        break;
+    case DataKind::Forecast:
+        s_.ForecastMode = true;
+        if (resetOutlook || s_.Edition == E::Dravona) s_.OutlookMode = false;
+        if (reload()) PrepareChartMode();
+        else s_.ForecastMode = false;
+        break;
+    case DataKind::Outlook:
+        s_.OutlookMode = true;
+        s_.ForecastMode = true;
+        if (reload()) {
+            PrepareChartMode();
+            CheckDataAge();
+        } else {
+            s_.OutlookMode = false;
+        }
+        break;
+    }
+    cache_.MarkDirty();
+    Redraw();
+}
+
+void TFKarte::RegionChosen(QChar letter)
+{
+    const QChar previous = s_.RegionLetter;
+    s_.RegionLetter = letter;
+    s_.DataBox.north = 0;
+    const bool ok = ReloadData ? ReloadData() : LoadNewestData(s_, Messages());
+    if (!ok) {
+        s_.RegionLetter = letter == QLatin1Char('s') ? QLatin1Char('n') : QLatin1Char('s');
+        (void)previous;
+        return;
+    }
+    PrepareChartMode();
+    SelectPoints();
+    cache_.MarkDirty();
+    Redraw();
+}
+
+void TFKarte::GridChosen()
+{
+    const int spacing = items_["Grad05"]->isChecked() ? 5 : items_["Grad1"]->isChecked() ? 10
+                        : items_["Grad2"]->isChecked() ? 20 : 50;
+    s_.settings.Grid = spacing + (items_["Linien"]->isChecked() ? 100 : 0);
+    cache_.MarkDirty();
+    Redraw();
+}
+
+// ---------------------------------------------------------------------------
+// Time
+
+void TFKarte::ShowTimeText() { SetPanel(3, velmar::ShowTimeText(s_.ShownTime, KindOf(s_), animating_)); }
+
+void TFKarte::StepTime(TimeStep step)
+{
+    ovcLtimes_->hide();
+    UnmarkPoint();
+    const int count = std::clamp<int>(s_.Slots.TimeSlotCount, 1, 72);
+    const int before = s_.TimeIndex;
+    s_.TimeIndex = velmar::StepTime(s_.TimeIndex, step, count);
+    if (s_.CurrentRecord) s_.ShownTime = s_.CurrentRecord->Times[s_.TimeIndex];
+    if (s_.TimeIndex != before) Redraw();
+    ShowTimeText();
+}
+
+void TFKarte::ChooseTime(int entry)
+{
+    if (entry < 0 || entry >= static_cast<int>(timeListSlots_.size()) || !s_.CurrentRecord) return;
+    // The entry's own slot stands for its time: the text has no year.
+    const double t = s_.CurrentRecord->Times[timeListSlots_[std::size_t(entry)]];
+    s_.TimeIndex = SlotOfTime(*s_.CurrentRecord, s_.Slots.TimeSlotCount, t);
+    s_.ShownTime = t;
+    ShowTimeText();
+    ovcLtimes_->hide();
+    Redraw();
+}
+
+void TFKarte::AnimateTimes()
+{
+    if (animating_) {
+        animating_ = false; // stops after the current step
+        return;
+    }
+    memwerte_->hide();
+    ovcLtimes_->hide();
+    s_.TimeIndex = 1;
+    if (s_.PlotString == QLatin1String("S")) return;
+    animating_ = true;
+    for (const char* n : {"Firstbtn", "Bckbtn", "FwdBtn", "Lastbtn"}) Button(QString::fromLatin1(n))->setEnabled(false);
+    const int count = std::clamp<int>(s_.Slots.TimeSlotCount, 1, 72);
+    while (animating_ && isVisible()) {
+        const int before = s_.TimeIndex;
+        if (s_.TimeIndex < count) ++s_.TimeIndex;
+        if (s_.CurrentRecord) s_.ShownTime = s_.CurrentRecord->Times[s_.TimeIndex];
+        ShowTimeText();
+        if (s_.TimeIndex != before) paintBox_->repaint();
+        Delay(500);
+        if (s_.TimeIndex == count) break;
+    }
+    for (const char* n : {"Firstbtn", "Bckbtn", "FwdBtn", "Lastbtn", "TBTermin"})
+        Button(QString::fromLatin1(n))->setEnabled(true);
+    animating_ = false;
+}
+
+// ---------------------------------------------------------------------------
+// Points
+
+void TFKarte::SelectPoints()
+{
+    const int density = s_.PlotString == QLatin1String("S") ? 1 : std::clamp(s_.settings.Dichte, 1, 10);
+    s_.PointSelection = velmar::SelectPoints(s_.CurrentList(), s_.MapWindow, density);
+    if (s_.MarkedPoint < 0)
+        SetPanel(2, QStringLiteral("  ") + QString::number(s_.PointSelection.size()) + QLatin1Char(' ') + Str("STR1"));
+}
+
+void TFKarte::PlaceMemwerte(int x, int y, const QStringList& lines)
+{
+    memwerte_->setPlainText(lines.join(QLatin1Char('\n')));
+    const QFont f = memwerte_->font();
+    const int fontHeight = f.pixelSize();
+    const int fontSize = static_cast<int>(Round(fontHeight * 72.0 / 96.0));
+    int longest = 0;
+    for (const QString& l : lines) longest = std::max<int>(longest, l.size());
+    const int count = std::max<int>(2, lines.size());
+    const int height = static_cast<int>(Round(fontHeight * count * 1.5)) + 6;
+    const int width = static_cast<int>(Round(fontSize * longest * 3.0 / 4.0)) + 12;
+    // Below the point; near the bottom it opens upwards.
+    int top = y + height / 2;
+    if (top + height > paintBox_->height()) top = y - height / 2;
+    memwerte_->setGeometry(x + 12, std::max(0, top), width, height);
+    memwerte_->show();
+    memwerte_->raise();
+}
+
+void TFKarte::MarkPoint(int index)
+{
+    const TobsList& list = s_.CurrentList();
+    if (index < 0 || index >= list.Count()) return;
+    s_.MarkedPoint = index;
+    const StationRecord& r = list.At(index);
+    try {
+        markX_ = s_.Projection.LonToX(r.Longitude);
+        markY_ = s_.Projection.LatToY(r.Latitude);
+    } catch (const RangeError&) {
+        return;
+    }
+    SetPanel(2, r.StationName, true);
+    Button(QStringLiteral("Bildbutton"))->setEnabled(s_.ForecastMode || s_.Edition == E::Tolvek);
+    PlaceMemwerte(markX_, markY_, MemwerteLines(r, std::clamp(s_.TimeIndex, 1, 72), s_.settings.FFUnit));
+    Redraw();
+}
+
+void TFKarte::UnmarkPoint()
+{
+    const bool wasMarked = s_.MarkedPoint >= 0;
+    s_.MarkedPoint = -1;
+    SetPanel(2, QStringLiteral("  ") + QString::number(s_.PointSelection.size()) + QLatin1Char(' ') + Str("STR1"));
+    memwerte_->hide();
+    if (wasMarked) Redraw();
+}
+
+void TFKarte::SearchTextChanged(const QString& text)
+{
+    if (text.size() <= 3) return;
+    UnmarkPoint();
+    const int found = FindPointByName(s_.CurrentList(), text);
+    if (found < 0) return;
+    s_.MarkedPoint = found;
+    const StationRecord& r = s_.CurrentList().At(found);
+    try {
+        if (s_.Projection.LonToX(r.Longitude) > 0 && s_.Projection.LatToY(r.Latitude) > 0) MarkPoint(found);
+    } catch (const RangeError&) {
+    }
+}
+
+void TFKarte::PlusButtonMouseDown(Qt::MouseButton button)
+{
+    EndZoom();
+    int& d = s_.settings.Dichte;
+    if (d < 10) {
+        d = button == Qt::RightButton ? 10 : d + 1;
+        d = std::min(d, 10);
+        SelectPoints();
+    }
+    Redraw();
+}
+
+void TFKarte::MinusButtonMouseDown(Qt::MouseButton button)
+{
+    EndZoom();
+    int& d = s_.settings.Dichte;
+    const std::size_t remembered = s_.PointSelection.size();
+    int before;
+    do {
+        before = d;
+        if (d > 1) {
+            d = button == Qt::RightButton ? 1 : d - 1;
+            d = std::max(d, 1);
+            SelectPoints();
+        }
+        // Lower further until the count really drops.
+        if (s_.PointSelection.size() < remembered || d == 1) break;
+    } while (before != 2);
+    Redraw();
+}
+
+void TFKarte::SelectElementGroup(ElementGroup group, int index)
+{
+    const ElementChoice c = ChooseElement(group, index, s_.settings.FFUnit);
+    const bool wasNames = s_.PlotString == QLatin1String("S");
+    elementIndex_ = c.Index;
+    currentGroup_ = group;
+    s_.PlotString = c.PlotString;
+    SetPanel(1, c.Legend);
+    UnmarkPoint();
+    // Names are plotted at every point; other elements at the user's density.
+    if (c.NamesPass || wasNames) SelectPoints();
+    Redraw();
+}
+
+void TFKarte::KeyGroup(bool next)
+{
+    const auto g = KeyboardGroupOf(s_.PlotString);
+    if (!g) return;
+    SelectElementGroup(next ? NextKeyboardGroup(*g) : PreviousKeyboardGroup(*g), elementIndex_);
+}
+
+void TFKarte::KeyElement(int delta)
+{
+    const auto g = KeyboardGroupOf(s_.PlotString);
+    if (!g) return;
+    SelectElementGroup(*g, WrapElementIndex(*g, elementIndex_ + delta));
+}
+
+// ---------------------------------------------------------------------------
+// Mouse
+
+void TFKarte::EndZoom()
+{
+    zoomMode_ = false;
+    rubberBand_->hide();
+    if (QToolButton* b = Button(QStringLiteral("ZoomAnButton"))) {
+        const QSignalBlocker block(b);
+        b->setChecked(false);
+    }
+    paintBox_->unsetCursor();
+    s_.ZoomFactor = ZoomFactor(s_.RegionBounds, s_.MapWindow);
+}
+
+void TFKarte::PaintBox1MouseDown(QMouseEvent* e)
+{
+    const QPoint pos = e->position().toPoint();
+    if (zoomMode_) {
+        if (e->button() != Qt::LeftButton) return;
+        QPoint start = pos;
+        try {
+            start.setY(std::max(start.y(), s_.Projection.LatToY(s_.MapWindow.north)));
+            start.setX(std::max(start.x(), s_.Projection.LonToX(s_.MapWindow.west)));
+        } catch (const RangeError&) {
+        }
+        zoomStart_ = start;
+        rubberBand_->setGeometry(QRect(start, QSize()));
+        rubberBand_->show();
+        return;
+    }
+    if (s_.RouteMode || e->button() != Qt::LeftButton) return;
+    memwerte_->hide();
+    UnmarkPoint();
+    Button(QStringLiteral("Bildbutton"))->setEnabled(false);
+    const int found = NearestPoint(s_.CurrentList(), s_.Projection, pos, s_.ZoomFactor + 8);
+    if (found >= 0) MarkPoint(found);
+    searchBox_->hide();
+}
+
+void TFKarte::PaintBox1MouseMove(QMouseEvent* e)
+{
+    const QPoint pos = e->position().toPoint();
+    const MapProjection& p = s_.Projection;
+    SetPanel(0, FormatLatitude(Coordinate::Latitude, p.YToLat(pos.y()), s_.settings.GradMin).left(10) +
+                    QStringLiteral("   ") +
+                    FormatLatitude(Coordinate::Longitude, p.XToLon(pos.x()), s_.settings.GradMin).left(10));
+    if (zoomMode_) {
+        if (rubberBand_->isVisible()) {
+            QPoint end = pos;
+            try { // the rectangle stays on the map
+                end.setX(std::clamp(end.x(), p.LonToX(s_.MapWindow.west), p.LonToX(s_.MapWindow.east)));
+                end.setY(std::clamp(end.y(), p.LatToY(s_.MapWindow.north), p.LatToY(s_.MapWindow.south)));
+            } catch (const RangeError&) {
+            }
+            rubberBand_->setGeometry(QRect(zoomStart_, end).normalized());
+        }
+        return;
+    }
+    lbHint_->hide();
+    if (s_.MarkedPoint >= 0) return;
+    try {
+        if (!(pos.x() > p.LonToX(s_.MapWindow.west) && pos.x() < p.LonToX(s_.MapWindow.east) &&
+              pos.y() > p.LatToY(s_.MapWindow.north) && pos.y() < p.LatToY(s_.MapWindow.south)))
+            return;
+    } catch (const RangeError&) {
+        return;
+    }
+    const int found = NearestPoint(s_.CurrentList(), p, pos, s_.ZoomFactor + 8);
+    if (found >= 0) {
+        paintBox_->setCursor(Qt::PointingHandCursor);
+        lbHint_->setStyleSheet(QStringLiteral("color:black; background:#FFFFE1; border:1px solid #808080;"));
+        lbHint_->setText(s_.CurrentList().At(found).StationName);
+    } else {
+        paintBox_->unsetCursor();
+        if (!(s_.settings.Staedte && !s_.PortsUnavailable)) return;
+        const int port = NearestPort(s_.CityList, p, pos);
+        if (port < 0) return;
+        lbHint_->setStyleSheet(QStringLiteral("color:red; background:#FFFFE1; border:1px solid #808080;"));
+        lbHint_->setText(s_.CityList.At(port).Name.trimmed());
+    }
+    lbHint_->adjustSize();
+    lbHint_->move(pos + QPoint(10, 14));
+    lbHint_->show();
+    lbHint_->raise();
+}
+
+void TFKarte::PaintBox1MouseUp(QMouseEvent* e)
+{
+    if (!zoomMode_ || !rubberBand_->isVisible()) return;
+    const QRect r = rubberBand_->geometry();
+    rubberBand_->hide();
+    if (ZoomWindow(s_.Projection, r.topLeft(), r.bottomRight() + QPoint(r.width() > 1 ? 0 : 0, 0), s_.MapWindow)) {
+        FitProjection();
+        SelectPoints();
+        cache_.MarkDirty();
+    }
+    (void)e;
+    EndZoom();
+    Redraw();
+}
+
+void TFKarte::PaintBox1DblClick(QMouseEvent* e)
+{
+    (void)e;
+    if (s_.RouteMode || zoomMode_ || !(s_.ForecastMode || s_.Edition == E::Tolvek)) return;
+    if (s_.MarkedPoint < 0) return;
+    s_.CurrentRecord = &s_.CurrentList().At(s_.MarkedPoint);
+    searchBox_->hide();
+    if (ShowMeteogram) ShowMeteogram();
+}
+
+bool TFKarte::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonPress) {
+        const auto button = static_cast<QMouseEvent*>(e)->button();
+        if (watched == Button(QStringLiteral("PlusButton"))) PlusButtonMouseDown(button);
+        if (watched == Button(QStringLiteral("MinusButton"))) MinusButtonMouseDown(button);
+    }
+    return QDialog::eventFilter(watched, e);
+}
+
+void TFKarte::keyPressEvent(QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Escape:
+        FormClose();
+        close();
+        return;
+    case Qt::Key_PageUp: KeyGroup(true); return;
+    case Qt::Key_PageDown: KeyGroup(false); return;
+    case Qt::Key_Home: StepTime(TimeStep::First); return;
+    case Qt::Key_End: StepTime(TimeStep::Last); return;
+    case Qt::Key_Left: StepTime(TimeStep::Previous); return;
+    case Qt::Key_Right: StepTime(TimeStep::Next); return;
+    case Qt::Key_Up: KeyElement(1); return;
+    case Qt::Key_Down: KeyElement(-1); return;
+    default: QDialog::keyPressEvent(e);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Printing, frames, closing
+
+void TFKarte::PrintChart()
+{
+    printing_ = true;
+    const QString title = ChartPrintTitle(s_.Edition, KindOf(s_), s_.ForecastTimeText, s_.ShownTime, Panel(1));
+    if (auto printer = ChoosePrinter(this)) {
+        const QSize size = chartSize_;
+        PrintDrawingPage(*printer, [this, size](QPainter& painter) { FullPassInto(painter, size, nullptr); }, size,
+                         title, this);
+    }
+    printing_ = false;
+    Button(QStringLiteral("DruckButton"))->setChecked(false);
+    Redraw();
+}
+
+int TFKarte::ExportChartFrames(const QString& directory)
+{
+    s_.PlotString = QStringLiteral("F");
+    listsFilled_ = false;
+    Button(QStringLiteral("TBRegion4"))->setEnabled(false);
+    items_["Haefen1"]->setEnabled(false);
+    items_["Seewege1"]->setEnabled(false);
+    PrepareChartMode();
+    s_.ZoomFactor = ZoomFactor(s_.RegionBounds, s_.MapWindow);
+    printing_ = true;
+    const QString dir = directory.isEmpty() ? QDir::currentPath() + QLatin1Char('/') : WithSlash(directory);
+    int n = 0;
+    for (int slot : ExportSlots(s_.Slots.TimeSlotCount)) {
+        s_.TimeIndex = slot;
+        QImage frame(chartSize_, QImage::Format_RGB32);
+        frame.fill(Qt::white);
+        QPainter painter(&frame);
+        QFont font(QStringLiteral("Arial"), 10, QFont::Bold);
+        painter.setFont(font);
+        FullPassInto(painter, chartSize_, nullptr);
+        const double t = s_.CurrentRecord ? s_.CurrentRecord->Times[slot] : 0;
+        font.setPointSize(25);
+        painter.setFont(font);
+        const QString line1 = FormatDateTime(QStringLiteral("ddd dd/mm/yyyy  hh \" UTC\""), t);
+        const QString line2 = QStringLiteral("Wind in Knoten");
+        const QFontMetrics fm(font);
+        const QSize text(std::max(fm.horizontalAdvance(line1), fm.horizontalAdvance(line2)), fm.height());
+        const QPoint at = LegendPosition(s_.settings.Legende, frame.size(), text);
+        const QRect box(at, QSize(text.width() + 20, 2 * text.height() + 10));
+        painter.setPen(Qt::black);
+        painter.setBrush(Qt::white);
+        painter.drawRect(box);
+        painter.setPen(ToQColor(s_.PlotColours[6]));
+        painter.drawText(box, Qt::AlignCenter, line1 + QLatin1Char('\n') + line2);
+        painter.end();
+        frame.save(dir + QStringLiteral("pic%1.bmp").arg(n), "BMP");
+        ++n;
+    }
+    printing_ = false;
+    // The next pass needs a valid slot.
+    s_.TimeIndex = 1;
+    return n;
+}
+
+void TFKarte::FormClose()
+{
+    rememberedForecastSlot_ = s_.ForecastMode ? s_.TimeIndex : 1;
+    for (int i = 0; i <= 2; ++i) SetPanel(i, QStringLiteral(" "));
+    animating_ = false;
+    s_.RouteMode = false;
+}
+
+void TFKarte::closeEvent(QCloseEvent* e)
+{
+    if (animating_) FormClose();
+    QDialog::closeEvent(e);
+}
+
+} // namespace velmar

@@ -1,0 +1,158 @@
+#pragma once
+// The chart window: tool bar, status bar and the paint box on which the base
+// map and the element plots are drawn; time choice, stepping and animation,
+// data-kind, region, graticule and element menus, zoom, marking, search,
+// printing and the frame export of the automatic sequence.
+#include "chart/ChartLogic.h"
+#include "chart/ElementPlots.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QPointer>
+#include <functional>
+#include <map>
+
+class QAction;
+class QListWidget;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QRubberBand;
+class QStatusBar;
+class QToolBar;
+class QToolButton;
+
+namespace velmar {
+
+class TFKarte;
+
+// The paint box: paints and takes the mouse by calling the chart's handlers.
+class TPaintBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit TPaintBox(TFKarte& owner);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override;
+
+private:
+    TFKarte& owner_;
+};
+
+class TFKarte : public QDialog {
+    Q_OBJECT
+public:
+    // size: the main window's screen size (at most 1024 x 768).
+    TFKarte(ProgramState& state, QSize size, QWidget* parent = nullptr);
+    ~TFKarte() override;
+
+    // Links to windows built elsewhere; an empty one does nothing.
+    std::function<void()> ShowMeteogram;   // for CurrentRecord
+    std::function<void()> ShowSunMoon;
+    std::function<void()> ShowAbout;
+    std::function<void(const QString& topic)> ShowHelp;
+    // The main window's reload of station data (LoadNewestData).
+    std::function<bool()> ReloadData;
+
+    // Handlers and operations under the window's own names.
+    void FormActivate();
+    void PrepareChartMode();
+    void StepTime(TimeStep step);
+    void ChooseTime(int entry);
+    void AnimateTimes();
+    void ShowTimeText();
+    void CheckDataAge();
+    void PrintChart();
+    int ExportChartFrames(const QString& directory = QString());
+    void SelectElementGroup(ElementGroup group, int index);
+    void SelectPoints();
+    void MarkPoint(int index);
+    void UnmarkPoint();
+    void PlusButtonMouseDown(Qt::MouseButton button);
+    void MinusButtonMouseDown(Qt::MouseButton button);
+    void SearchTextChanged(const QString& text);
+    void DataKindChosen(DataKind kind);
+    void RegionChosen(QChar letter);
+    void GridChosen();
+    void FormClose();
+
+    void PaintBox1Paint(QPainter& painter);
+    void PaintBox1MouseDown(QMouseEvent* e);
+    void PaintBox1MouseMove(QMouseEvent* e);
+    void PaintBox1MouseUp(QMouseEvent* e);
+    void PaintBox1DblClick(QMouseEvent* e);
+
+    // Controls, for the tests and for the windows that extend this one.
+    QToolButton* Button(const QString& name) const;
+    QAction* MenuItem(const QString& name) const;
+    QString Panel(int index) const;
+    TPaintBox* PaintBox1() const { return paintBox_; }
+    QPlainTextEdit* Memwerte() const { return memwerte_; }
+    QLabel* LBHint() const { return lbHint_; }
+    QListWidget* OvcLtimes() const { return ovcLtimes_; }
+    QLineEdit* OVCSListEdit() const { return searchEdit_; }
+    QWidget* OVCSList() const { return searchBox_; }
+    bool Animating() const { return animating_; }
+    bool ZoomMode() const { return zoomMode_; }
+    int RememberedElementIndex() const { return elementIndex_; }
+    QSize ChartSize() const { return chartSize_; }
+    // The picture of the current pass, drawn as the paint box would show it.
+    QImage RenderChart();
+    void Retranslate();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool event(QEvent* e) override;
+
+private:
+    void BuildToolBar();
+    void SetPanel(int index, const QString& text, bool red = false);
+    void FitProjection();
+    ChartScene Scene(bool onlyMarked = false) const;
+    BaseMapInput BaseInput() const;
+    void Redraw();
+    void EndZoom();
+    void FillLists();
+    void PlaceMemwerte(int x, int y, const QStringList& lines);
+    void ApplyIconSize();
+    bool FullPassInto(QPainter& painter, QSize size, BaseMapCache* cache);
+    void KeyElement(int delta);
+    void KeyGroup(bool next);
+
+    ProgramState& s_;
+    QSize chartSize_;
+    QToolBar* toolBar_ = nullptr;
+    QStatusBar* statusBar_ = nullptr;
+    std::array<QLabel*, 4> panels_{};
+    TPaintBox* paintBox_ = nullptr;
+    QLabel* lbHint_ = nullptr;
+    QPlainTextEdit* memwerte_ = nullptr;
+    QListWidget* ovcLtimes_ = nullptr;
+    QWidget* searchBox_ = nullptr;
+    QLineEdit* searchEdit_ = nullptr;
+    QListWidget* searchList_ = nullptr;
+    QRubberBand* rubberBand_ = nullptr;
+    std::map<QString, QToolButton*> buttons_;
+    std::map<QString, QAction*> items_;
+    std::map<ElementGroup, QMenu*> elementMenus_;
+    BaseMapCache cache_;
+    int elementIndex_ = 0;
+    ElementGroup currentGroup_ = ElementGroup::Wind;
+    int rememberedForecastSlot_ = 1;
+    bool animating_ = false;
+    bool zoomMode_ = false;
+    bool printing_ = false;
+    bool listsFilled_ = false;
+    QPoint zoomStart_;
+    int markX_ = 0, markY_ = 0;
+    std::vector<int> timeListSlots_;
+};
+
+} // namespace velmar

@@ -1,0 +1,1 @@
+list(APPEND WIDGET_SOURCES chart/TFKarte.cpp chart/TFKarte.h)

@@ -1,0 +1,179 @@
+#include "app/Configuration.h"
+#include "app/TMainform.h"
+#include "support/TestSupport.h"
+#include "ui/Translation.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMenu>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace velmar;
+using velmar::test::CapturedMessages;
+using velmar::test::Installation;
+
+namespace {
+const QSize screen1280{1280, 1024};
+}
+
+TEST(MainMenu, BigScreenGivesTheLimitedWindowAndScale)
+{
+    Installation inst;
+    TMainform form(inst.state(), screen1280);
+    EXPECT_EQ(form.size(), QSize(1024, 768));
+    EXPECT_DOUBLE_EQ(form.Scale(), 1.6);
+    EXPECT_DOUBLE_EQ(inst.state().SymbolScale, 0.88);
+    EXPECT_EQ(form.Label(1)->font().pointSize(), 24); // Round(1.6 × 15)
+    EXPECT_EQ(form.Label(11)->font().pointSize(), 13); // Round(1.6 × 8)
+    // Main entries centred; "Hilfe" above the others; sub-entries stacked upwards.
+    for (int n = 1; n <= 5; ++n)
+        EXPECT_NEAR(form.Label(n)->x() + form.Label(n)->width() / 2, 512, 1) << n;
+    EXPECT_EQ(form.Label(5)->y(), 768 / 2 - 768 / 10);
+    EXPECT_EQ(form.Label(3)->y(), 768 / 2 + 2 * (768 / 10));
+    EXPECT_EQ(form.Label(12)->y(), form.Label(13)->y() - 38);
+    EXPECT_EQ(form.Label(9)->y(), form.Label(1)->y());
+    EXPECT_EQ(form.Label(11)->x() + form.Label(11)->width(), 1024 - 1024 / 10);
+    EXPECT_EQ(form.SpeedButton1()->y(), 768 - 3 * form.SpeedButton1()->height());
+    EXPECT_EQ(form.SubMenuArea().top(), form.Label(10)->y() - 30);
+}
+
+TEST(MainMenu, EditionRulesOfTheSubEntries)
+{
+    {
+        Installation inst(EditionKind::Dravona);
+        TMainform form(inst.state(), screen1280);
+        emit form.Label(2)->entered();
+        for (int n : {10, 11, 12}) EXPECT_TRUE(form.Hover().Visible(n)) << n;
+        EXPECT_FALSE(form.Hover().Visible(13));
+        EXPECT_EQ(form.Label(7)->text(), "Berichte");
+    }
+    {
+        Installation inst(EditionKind::Tolvek);
+        TMainform form(inst.state(), screen1280);
+        emit form.Label(2)->entered();
+        EXPECT_TRUE(form.Hover().Visible(12));
+        EXPECT_FALSE(form.Label(12)->isEnabled());
+        EXPECT_EQ(form.Label(13)->text(), "Mittelfrist");
+        EXPECT_EQ(form.Label(6)->text(), "Bodenkarte");
+        EXPECT_EQ(form.windowTitle(), "Halvren TOLVEK Informationsystem  " VELMAR_TEST_VERSION);
+    }
+}
+
+TEST(MainMenu, ObservationEntryOfMarvindoNeedsAnObservationFile)
+{
+    Installation inst(EditionKind::Marvindo);
+    TMainform form(inst.state(), screen1280);
+    form.FormActivate();
+    EXPECT_FALSE(form.Label(8)->isEnabled());
+    velmar::test::WriteAll(inst.DataDir() + "26121512.aon", "x");
+    form.FormActivate();
+    EXPECT_TRUE(form.Label(8)->isEnabled());
+}
+
+TEST(MainMenu, LanguageOneIsEnglishWithTheGermanHelpFile)
+{
+    Installation inst;
+    inst.state().settings.Language = "1";
+    TMainform form(inst.state(), screen1280);
+    EXPECT_EQ(form.Label15()->text(), "Please select");
+    EXPECT_EQ(form.Label(2)->text(), "Forecasts");
+    EXPECT_EQ(form.HelpFile(), "velmar49.htm");
+    EXPECT_EQ(form.windowTitle(), "Halvren  - Velmarsystem  " VELMAR_TEST_VERSION);
+    inst.state().settings.Language = "44";
+    TMainform english(inst.state(), screen1280);
+    EXPECT_EQ(english.HelpFile(), "velmar44.htm");
+    SetLanguage(Language::German);
+}
+
+TEST(MainMenu, ALanguageSwitchRetranslatesTheOpenWindow)
+{
+    Installation inst;
+    TMainform form(inst.state(), screen1280);
+    form.show();
+    EXPECT_EQ(form.Label(4)->text(), "Ende");
+    SetLanguage(Language::English);
+    QApplication::processEvents();
+    EXPECT_EQ(form.Label(4)->text(), "End");
+    EXPECT_EQ(form.Label(11)->toolTip(), "Forecast for gridpoints for the next days");
+    SetLanguage(Language::German);
+    QApplication::processEvents();
+    EXPECT_EQ(form.Label(4)->text(), "Ende");
+}
+
+TEST(MainMenu, HoverAndLockSequence)
+{
+    Installation inst;
+    TMainform form(inst.state(), screen1280);
+    const MenuHover& h = form.Hover();
+    emit form.Label(1)->entered();
+    EXPECT_TRUE(h.Visible(6) && h.Visible(7) && h.Visible(8));
+    EXPECT_FALSE(h.Visible(9));
+    EXPECT_EQ(h.ColourOf(1), MenuHover::Colour::Red);
+    emit form.Label(2)->entered(); // moving on to "Vorhersagen"
+    EXPECT_EQ(h.ColourOf(1), MenuHover::Colour::Navy);
+    EXPECT_EQ(h.ColourOf(2), MenuHover::Colour::Red);
+    EXPECT_TRUE(h.Visible(11));
+    EXPECT_FALSE(h.Visible(6));
+    emit form.Label(2)->clicked(); // locked: the forecast column stays
+    EXPECT_TRUE(h.MenuLock());
+    emit form.Label(1)->entered();
+    EXPECT_TRUE(h.Visible(11));
+    EXPECT_FALSE(h.Visible(6));
+    emit form.Label(4)->entered(); // "Ende" changes no set anyway
+    emit form.Label(11)->entered();
+    EXPECT_TRUE(h.InSubMenu());
+    EXPECT_EQ(h.ColourOf(11), MenuHover::Colour::Red);
+    emit form.Label(11)->left();
+    EXPECT_FALSE(h.MenuLock());
+    EXPECT_EQ(h.ColourOf(11), MenuHover::Colour::Navy);
+    emit form.Label(3)->entered(); // no longer locked: "none"
+    for (int n = 6; n <= 13; ++n) EXPECT_FALSE(h.Visible(n)) << n;
+}
+
+TEST(MainMenu, LeavingTheSubMenuAreaEndsTheLock)
+{
+    MenuHover h(EditionKind::Velmar);
+    h.ClickMain(2);
+    h.EnterSub(12);
+    h.Move(true);
+    EXPECT_TRUE(h.MenuLock());
+    h.Move(false);
+    EXPECT_FALSE(h.MenuLock());
+    EXPECT_FALSE(h.InSubMenu());
+    h.EnterMain(1, false); // a disabled first entry ignores the pointer
+    EXPECT_FALSE(h.Visible(6));
+}
+
+TEST(MainMenu, EndWritesTheConfigurationAndDeletesOldFiles)
+{
+    Installation inst;
+    inst.state().settings.LoeschAutom = true;
+    inst.state().settings.LoeschTag = 4;
+    const QString old = inst.DataDir() + "20010100.vhn";
+    velmar::test::WriteAll(old, "x");
+    QFile f(old);
+    f.open(QIODevice::ReadWrite);
+    f.setFileTime(QDateTime::currentDateTime().addDays(-10), QFileDevice::FileModificationTime);
+    f.close();
+    TMainform form(inst.state(), screen1280);
+    form.MMlabel4Click();
+    EXPECT_TRUE(QFileInfo::exists(ConfigurationPath(inst.state())));
+    EXPECT_FALSE(QFileInfo::exists(old));
+}
+
+TEST(MainMenu, EntriesWithoutTheirWindowShowANoticeAndLoadMessagesShow)
+{
+    Installation inst;
+    CapturedMessages messages;
+    TMainform form(inst.state(), screen1280);
+    bool chartShown = false;
+    form.ShowChart = [&](bool) { chartShown = true; };
+    form.MMlabel6Click();
+    form.MMlabel11Click(); // no forecast file: the load's message, no chart
+    EXPECT_FALSE(chartShown);
+    ASSERT_EQ(messages.entries().size(), 2u);
+    EXPECT_EQ(messages.entries()[0].text, "Dieser Teil des Programms ist in dieser Ausgabe noch nicht enthalten.");
+    EXPECT_TRUE(messages.entries()[1].text.startsWith("Vorhersagen  nicht gefunden!"));
+    EXPECT_TRUE(inst.state().ForecastMode);
+}
