@@ -1,11 +1,14 @@
 #include "coastconv/CoastConvert.h"
 
+#include "chart/Projection.h"
 #include "data/Real48.h"
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <istream>
+#include <numbers>
 #include <system_error>
 
 namespace velmar::coast {
@@ -23,13 +26,26 @@ double LatitudeOfY(double y) { return (2.0 * std::atan(std::exp(y)) - kPi / 2.0)
 
 int Cell(double degrees) { return static_cast<int>(std::floor(degrees)); }
 
-bool IsWholeDegree(double v) { return v == std::floor(v); }
-
-// An edge running along a whole-degree line belongs to no single cell; in
-// GMT output such edges only come from clipping at the region boundary.
-bool RunsAlongDegreeLine(const GeoPoint& a, const GeoPoint& b)
+// GMT prints some bin edges a few ulps off the whole degree (Greenwich as
+// 8.9e-16); such a point belongs on the degree line, or it leaves a piece of
+// no length in the next cell.
+double SnapToWholeDegree(double v)
 {
-    return (a.lon == b.lon && IsWholeDegree(a.lon)) || (a.lat == b.lat && IsWholeDegree(a.lat));
+    const double whole = std::round(v);
+    return std::fabs(v - whole) < 1e-9 ? whole + 0.0 : v; // + 0.0: no negative zero
+}
+
+// GMT closes shoreline polygons it clips at the region's edge with a line
+// along that edge; such a line is no coast.
+bool RunsAlongRegionEdge(const GeoPoint& a, const GeoPoint& b, const Region& region)
+{
+    return (a.lon == b.lon && (a.lon == region.west || a.lon == region.east)) ||
+           (a.lat == b.lat && (a.lat == region.south || a.lat == region.north));
+}
+
+bool InCell(const GeoPoint& p, int latCell, int lonCell)
+{
+    return p.lat >= latCell && p.lat <= latCell + 1 && p.lon >= lonCell && p.lon <= lonCell + 1;
 }
 
 struct Crossing {
@@ -85,7 +101,7 @@ std::vector<GeoPoint> CutPoints(const GeoPoint& a, const GeoPoint& b)
 }
 
 // Cuts one polyline into pieces that each lie inside one cell.
-void CutIntoCells(const Polyline& line, std::vector<CoastBlock>& pieces)
+void CutIntoCells(const Polyline& line, const std::optional<Region>& clip, std::vector<CoastBlock>& pieces)
 {
     CoastBlock piece;
     const auto finish = [&] {
@@ -102,8 +118,8 @@ void CutIntoCells(const Polyline& line, std::vector<CoastBlock>& pieces)
 
     std::vector<GeoPoint> path;
     for (std::size_t i = 1; i < line.size(); ++i) {
-        const GeoPoint& a = line[i - 1];
-        const GeoPoint& b = line[i];
+        const GeoPoint a{SnapToWholeDegree(line[i - 1].lon), SnapToWholeDegree(line[i - 1].lat)};
+        const GeoPoint b{SnapToWholeDegree(line[i].lon), SnapToWholeDegree(line[i].lat)};
         if (a == b) continue;
         path.clear();
         path.push_back(a);
@@ -115,18 +131,20 @@ void CutIntoCells(const Polyline& line, std::vector<CoastBlock>& pieces)
             const GeoPoint& p = path[k - 1];
             const GeoPoint& q = path[k];
             if (p == q) continue;
-            if (RunsAlongDegreeLine(p, q)) {
+            if (clip && RunsAlongRegionEdge(p, q, *clip)) {
                 finish();
                 continue;
             }
-            // Between two consecutive cut points the edge stays in one cell;
-            // its midpoint names it.
-            const int latCell = Cell((p.lat + q.lat) / 2);
-            const int lonCell = Cell((p.lon + q.lon) / 2);
-            if (piece.points.empty() || latCell != piece.latCell || lonCell != piece.lonCell) {
+            // Between two consecutive cut points the edge stays inside one
+            // cell. It continues the current piece when it lies in that
+            // piece's cell (also when it runs along the cell's edge);
+            // otherwise its midpoint names the cell of a new piece.
+            const bool continues = !piece.points.empty() && InCell(p, piece.latCell, piece.lonCell) &&
+                                   InCell(q, piece.latCell, piece.lonCell);
+            if (!continues) {
                 finish();
-                piece.latCell = latCell;
-                piece.lonCell = lonCell;
+                piece.latCell = Cell((p.lat + q.lat) / 2);
+                piece.lonCell = Cell((p.lon + q.lon) / 2);
                 piece.points.push_back(p);
             }
             piece.points.push_back(q);
@@ -210,10 +228,28 @@ bool ReadGmtSegments(std::istream& in, std::vector<Polyline>& segments, std::str
     return true;
 }
 
-std::vector<CoastBlock> MakeBlocks(const std::vector<Polyline>& lines)
+std::optional<Region> ParseRegion(const std::string& text)
+{
+    double v[4];
+    const char* p = text.data();
+    const char* end = p + text.size();
+    for (int i = 0; i < 4; ++i) {
+        if (i > 0) {
+            if (p == end || *p != '/') return std::nullopt;
+            ++p;
+        }
+        const auto [next, ec] = std::from_chars(p, end, v[i]);
+        if (ec != std::errc() || !std::isfinite(v[i])) return std::nullopt;
+        p = next;
+    }
+    if (p != end || v[0] >= v[1] || v[2] >= v[3]) return std::nullopt;
+    return Region{v[0], v[1], v[2], v[3]};
+}
+
+std::vector<CoastBlock> MakeBlocks(const std::vector<Polyline>& lines, const std::optional<Region>& clip)
 {
     std::vector<CoastBlock> pieces;
-    for (const Polyline& line : lines) CutIntoCells(line, pieces);
+    for (const Polyline& line : lines) CutIntoCells(line, clip, pieces);
 
     std::vector<CoastBlock> blocks;
     blocks.reserve(pieces.size());

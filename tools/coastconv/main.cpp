@@ -3,19 +3,28 @@
 #include "coastconv/CoastConvert.h"
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 
 int main(int argc, char** argv)
 {
     using namespace velmar::coast;
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: velmar-coastconv <segments.txt | -> <output base>\n"
-                             "writes <output base>.blk and <output base>.anz\n");
+    const auto usage = [] {
+        std::fprintf(stderr, "usage: velmar-coastconv [--region west/east/south/north] <segments.txt | -> <output base>\n"
+                             "writes <output base>.blk and <output base>.anz; --region is the gmt -R the\n"
+                             "segments were clipped to (lines along its edges are left out)\n");
         return 2;
+    };
+    std::optional<Region> region;
+    int arg = 1;
+    if (arg < argc && std::strcmp(argv[arg], "--region") == 0) {
+        if (arg + 1 >= argc || !(region = ParseRegion(argv[arg + 1]))) return usage();
+        arg += 2;
     }
-    const std::string input = argv[1];
-    const std::string base = argv[2];
+    if (argc - arg != 2) return usage();
+    const std::string input = argv[arg];
+    const std::string base = argv[arg + 1];
 
     std::vector<Polyline> lines;
     std::string error;
@@ -35,7 +44,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    const std::vector<CoastBlock> blocks = MakeBlocks(lines);
+    const std::vector<CoastBlock> blocks = MakeBlocks(lines, region);
     if (!WriteCoastFiles(blocks, base, error)) {
         std::fprintf(stderr, "velmar-coastconv: %s\n", error.c_str());
         return 1;
