@@ -1,0 +1,3 @@
+list(APPEND CORE_SOURCES
+  chart/ElementPlots.cpp chart/ElementPlots.h
+)

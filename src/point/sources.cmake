@@ -1,0 +1,3 @@
+list(APPEND CORE_SOURCES
+  point/WeatherSymbols.cpp point/WeatherSymbols.h
+)
