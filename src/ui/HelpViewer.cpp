@@ -1,0 +1,330 @@
+#include "ui/HelpViewer.h"
+
+#include "app/AppState.h"
+#include "ui/Translation.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QPointer>
+#include <QShortcut>
+#include <QStyle>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace velmar {
+
+namespace {
+
+bool German() { return CurrentLanguage() == Language::German; }
+
+// The open help windows; the windows own themselves.
+std::vector<QPointer<HelpViewer>>& Registry()
+{
+    static std::vector<QPointer<HelpViewer>> windows;
+    return windows;
+}
+
+void Prune()
+{
+    auto& r = Registry();
+    r.erase(std::remove_if(r.begin(), r.end(), [](const QPointer<HelpViewer>& w) { return w.isNull(); }),
+            r.end());
+}
+
+QString SameFileKey(const QString& path)
+{
+    const QFileInfo fi(path);
+    const QString canonical = fi.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(fi.absoluteFilePath()) : canonical;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+
+HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    if (parent)
+        parent->installEventFilter(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("HelpViewer"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(4);
+
+    auto* bar = new QHBoxLayout;
+    bar->setSpacing(2);
+    auto makeButton = [this, bar](QStyle::StandardPixmap icon) {
+        auto* b = new QToolButton(this);
+        b->setIcon(style()->standardIcon(icon));
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        b->setAutoRaise(true);
+        bar->addWidget(b);
+        return b;
+    };
+    back_ = makeButton(QStyle::SP_ArrowBack);
+    forward_ = makeButton(QStyle::SP_ArrowForward);
+    home_ = makeButton(QStyle::SP_DirHomeIcon);
+    back_->setObjectName(QStringLiteral("HelpBack"));
+    forward_->setObjectName(QStringLiteral("HelpForward"));
+    home_->setObjectName(QStringLiteral("HelpHome"));
+    bar->addStretch(1);
+    layout->addLayout(bar);
+
+    browser_ = new QTextBrowser(this);
+    browser_->setObjectName(QStringLiteral("HelpBrowser"));
+    browser_->setOpenExternalLinks(true);
+    layout->addWidget(browser_, 1);
+
+    back_->setEnabled(false);
+    forward_->setEnabled(false);
+    connect(back_, &QToolButton::clicked, browser_, &QTextBrowser::backward);
+    connect(forward_, &QToolButton::clicked, browser_, &QTextBrowser::forward);
+    connect(home_, &QToolButton::clicked, this, &HelpViewer::GoHome);
+    connect(browser_, &QTextBrowser::backwardAvailable, back_, &QToolButton::setEnabled);
+    connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QToolButton::setEnabled);
+    connect(browser_, &QTextBrowser::sourceChanged, this, [this](const QUrl& url) {
+        // A link may lead to another help file (the other language).
+        if (!missing_ && url.isLocalFile())
+            filePath_ = url.toLocalFile();
+        UpdateCaption();
+    });
+
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    auto* backKey = new QShortcut(QKeySequence::Back, this);
+    connect(backKey, &QShortcut::activated, browser_, &QTextBrowser::backward);
+    auto* forwardKey = new QShortcut(QKeySequence::Forward, this);
+    connect(forwardKey, &QShortcut::activated, browser_, &QTextBrowser::forward);
+
+    resize(780, 620);
+    Retranslate();
+}
+
+void HelpViewer::ShowTopic(const QString& filePath, const QString& topic)
+{
+    filePath_ = filePath;
+    const QFileInfo fi(filePath);
+    QFile probe(fi.absoluteFilePath());
+    if (!fi.isFile() || !probe.open(QIODevice::ReadOnly) || probe.size() == 0) {
+        ShowMissing();
+        return;
+    }
+    probe.close();
+
+    QUrl url = QUrl::fromLocalFile(fi.absoluteFilePath());
+    if (!topic.isEmpty())
+        url.setFragment(topic);
+    if (missing_) {
+        // The message page is not part of the history.
+        missing_ = false;
+        browser_->clear();
+    }
+    browser_->setSource(url);
+    if (!topic.isEmpty())
+        browser_->scrollToAnchor(topic); // also when the page was already shown at that topic
+    UpdateCaption();
+}
+
+QString HelpViewer::Topic() const
+{
+    if (missing_)
+        return {};
+    return browser_->source().fragment();
+}
+
+void HelpViewer::GoHome()
+{
+    if (!filePath_.isEmpty())
+        ShowTopic(filePath_, QStringLiteral("inhalt"));
+}
+
+void HelpViewer::ShowMissing()
+{
+    missing_ = true;
+    const QString name = QFileInfo(filePath_).fileName().toHtmlEscaped();
+    const QString path = QDir::toNativeSeparators(filePath_).toHtmlEscaped();
+    QString html;
+    if (German()) {
+        html = QStringLiteral(
+                   "<h2 style=\"color:#1f3b5c\">Hilfedatei nicht gefunden</h2>"
+                   "<p>Die Hilfedatei <b>%1</b> wurde nicht gefunden oder kann nicht gelesen werden.</p>"
+                   "<p>Gesucht wurde: <tt>%2</tt></p>"
+                   "<p>Die Hilfedateien liegen im Programmverzeichnis. Installieren Sie das Programm "
+                   "erneut oder holen Sie das Update-Paket über <i>Neue Daten/Konfig</i>.</p>")
+                   .arg(name, path);
+    } else {
+        html = QStringLiteral(
+                   "<h2 style=\"color:#1f3b5c\">Help file not found</h2>"
+                   "<p>The help file <b>%1</b> was not found or cannot be read.</p>"
+                   "<p>Looked for: <tt>%2</tt></p>"
+                   "<p>The help files belong in the program directory. Install the program again "
+                   "or fetch the update package with <i>New data/config</i>.</p>")
+                   .arg(name, path);
+    }
+    browser_->setHtml(html);
+    back_->setEnabled(false);
+    forward_->setEnabled(false);
+    UpdateCaption();
+}
+
+void HelpViewer::UpdateCaption()
+{
+    QString title = missing_ ? QString() : browser_->documentTitle().trimmed();
+    if (title.isEmpty())
+        title = missing_ ? (German() ? QStringLiteral("Hilfe – Datei nicht gefunden")
+                                     : QStringLiteral("Help – file not found"))
+                         : (German() ? QStringLiteral("Hilfe") : QStringLiteral("Help"));
+    setWindowTitle(title);
+}
+
+void HelpViewer::Retranslate()
+{
+    const bool de = German();
+    back_->setText(de ? QStringLiteral("Zurück") : QStringLiteral("Back"));
+    forward_->setText(de ? QStringLiteral("Vorwärts") : QStringLiteral("Forward"));
+    home_->setText(de ? QStringLiteral("Inhalt") : QStringLiteral("Contents"));
+    back_->setToolTip(de ? QStringLiteral("Zur vorigen Seite (Alt+Links)")
+                         : QStringLiteral("Previous page (Alt+Left)"));
+    forward_->setToolTip(de ? QStringLiteral("Zur nächsten Seite (Alt+Rechts)")
+                            : QStringLiteral("Next page (Alt+Right)"));
+    home_->setToolTip(de ? QStringLiteral("Zum Inhaltsverzeichnis") : QStringLiteral("To the contents"));
+    if (missing_)
+        ShowMissing();
+    else
+        UpdateCaption();
+}
+
+void HelpViewer::closeEvent(QCloseEvent* event)
+{
+    closing_ = true;
+    QWidget::closeEvent(event);
+}
+
+void HelpViewer::AttachTo(QWidget* modal)
+{
+    if (parentWidget() == modal)
+        return;
+    if (parentWidget())
+        parentWidget()->removeEventFilter(this);
+    const bool visible = isVisible();
+    const QRect frame = geometry();
+    setParent(modal, Qt::Window);
+    if (modal)
+        modal->installEventFilter(this);
+    if (visible) {
+        setGeometry(frame);
+        show();
+    }
+}
+
+bool HelpViewer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Hide && !closing_) {
+        // The window the help belonged to goes away: stay with the next modal
+        // window, or with the desktop.
+        QWidget* next = QApplication::activeModalWidget();
+        if (next == watched || next == this)
+            next = nullptr;
+        AttachTo(next);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void HelpViewer::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        Retranslate();
+    QWidget::changeEvent(event);
+}
+
+// ---------------------------------------------------------------------------
+
+QString ResolveHelpFile(const QString& helpFile)
+{
+    if (helpFile.isEmpty())
+        return {};
+    if (QFileInfo(helpFile).isAbsolute())
+        return QDir::cleanPath(helpFile);
+    QString dir = State().ProgramDir;
+    if (dir.isEmpty())
+        dir = QCoreApplication::applicationDirPath();
+    return QDir::cleanPath(QDir(dir).absoluteFilePath(helpFile));
+}
+
+QString HelpFileName(EditionKind edition, const QString& languageCode)
+{
+    const bool english = languageCode == QLatin1String("44");
+    QString stem;
+    switch (edition) {
+    case EditionKind::Velmar: stem = QStringLiteral("velmar"); break;
+    case EditionKind::Ostrevan: stem = QStringLiteral("ostrevan"); break;
+    case EditionKind::Tolvek: return QStringLiteral("tolvek49.htm");
+    case EditionKind::Dravona:
+    case EditionKind::Quessel: stem = QStringLiteral("Dravona"); break;
+    case EditionKind::Lindsor: stem = QStringLiteral("lindsor"); break;
+    case EditionKind::Marvindo: stem = QStringLiteral("marvindo"); break;
+    }
+    return stem + (english ? QStringLiteral("44.htm") : QStringLiteral("49.htm"));
+}
+
+std::vector<HelpViewer*> OpenHelpWindows()
+{
+    Prune();
+    std::vector<HelpViewer*> open;
+    for (const auto& w : Registry())
+        if (!w->IsClosing())
+            open.push_back(w.data());
+    return open;
+}
+
+HelpViewer* OpenHelp(const QString& helpFile, const QString& topic)
+{
+    const QString path = ResolveHelpFile(helpFile);
+    const QString key = SameFileKey(path);
+
+    // While a modal window runs, a window of the desktop would be blocked; the
+    // help then opens as a window of the modal one, so it can be used beside it.
+    QWidget* modal = QApplication::activeModalWidget();
+
+    HelpViewer* viewer = nullptr;
+    for (HelpViewer* w : OpenHelpWindows()) {
+        if (SameFileKey(w->FilePath()) == key) {
+            viewer = w;
+            break;
+        }
+    }
+    if (!viewer) {
+        viewer = new HelpViewer;
+        Registry().emplace_back(viewer);
+    }
+    if (viewer != modal)
+        viewer->AttachTo(modal);
+    viewer->ShowTopic(path, topic);
+    viewer->show();
+    viewer->raise();
+    viewer->activateWindow();
+    return viewer;
+}
+
+void CloseAllHelpWindows()
+{
+    Prune();
+    // Copy first: closing may change the registry.
+    const std::vector<QPointer<HelpViewer>> windows = Registry();
+    for (const auto& w : windows)
+        if (w)
+            w->close();
+}
+
+} // namespace velmar
