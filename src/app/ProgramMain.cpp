@@ -6,6 +6,7 @@
 #include "app/TMainform.h"
 #include "chart/Coastline.h"
 #include "chart/TFKarte.h"
+#include "point/TFMeteogr.h"
 #include "app/TAboutBox.h"
 #include "ui/HelpViewer.h"
 #include "data/DataFiles.h"
@@ -16,6 +17,7 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QToolButton>
 #include <cstdio>
 #include <memory>
 
@@ -47,7 +49,14 @@ int RunProgram(int argc, char** argv)
 
     // The long-lived windows, in their order; the main menu comes first.
     auto mainform = std::make_unique<TMainform>(s);
+    auto meteogram = std::make_unique<TFMeteogr>(s, mainform->size(), mainform.get());
     auto chart = std::make_unique<TFKarte>(s, mainform->size(), mainform.get());
+    meteogram->ShowHelp = [&](const QString& topic) { OpenHelp(s.ProgramDir + mainform->HelpFile(), topic); };
+    meteogram->AfterClose = [&] {
+        if (QToolButton* b = chart->Button(QStringLiteral("Bildbutton"))) b->setEnabled(false);
+        chart->PaintBox1()->unsetCursor();
+    };
+    chart->ShowMeteogram = [&] { meteogram->exec(); };
     chart->ReloadData = [&s] { return LoadNewestData(s); };
     chart->ShowAbout = [&] { TAboutBox(mainform->SavedTitle(), chart.get()).exec(); };
     chart->ShowHelp = [&](const QString& topic) { OpenHelp(s.ProgramDir + mainform->HelpFile(), topic); };

@@ -31,6 +31,7 @@ void Start(Installation& inst, int args = 0, const QString& locale = QString())
 TEST(Configuration, FirstRunCreatesDirectoriesAndUsesFirstRunValues)
 {
     Installation inst;
+    inst.state().settings.Language.clear(); // as in a fresh process
     Start(inst);
     ProgramState& s = inst.state();
     for (const char* d : {"bak", "update", "Daten"})
@@ -56,6 +57,7 @@ TEST(Configuration, LanguageFromTheLocaleCountryCallingCode)
     for (const Case& c : {Case{"de_DE", "49"}, Case{"de_AT", "43"}, Case{"en_GB", "44"}, Case{"en_US", "1"},
                           Case{"C", "49"}}) {
         Installation inst;
+        inst.state().settings.Language.clear(); // as in a fresh process
         Start(inst, 0, QString::fromLatin1(c.locale));
         EXPECT_EQ(inst.state().settings.Language, c.language) << c.locale;
         EXPECT_EQ(IsGerman(inst.state()), QLatin1String(c.language) == QLatin1String("49"));
@@ -135,6 +137,7 @@ TEST(Configuration, RoundTripKeepsEveryValueAndNonAsciiText)
 TEST(Configuration, MissingKeysTakeTheirMissingValues)
 {
     Installation inst;
+    QDir::setCurrent(inst.Dir()); // the empty data path is relative to it
     WriteAll(IniPath(inst), "[Allgemeines]\nProgramm Pfad=" + inst.Dir().toUtf8() + "\n");
     Start(inst);
     const ProgramState& s = inst.state();

@@ -20,6 +20,7 @@ Installation::Installation(EditionKind edition, const QString& exeName)
     s.BackupDir = Dir() + QStringLiteral("bak/");
     s.UpdateDir = Dir() + QStringLiteral("update/");
     s.ConfigDir = ConfigDir();
+    s.settings.Language = QStringLiteral("49");
     QDir().mkpath(s.DataDir);
 }
 

@@ -591,5 +591,113 @@
         <source>Ausgewählte Region</source>
         <translation>Ausgewählte Region</translation>
     </message>
+    <message id="Meteogr.Meteogr.Caption">
+        <source>Wetterablauf</source>
+        <translation>Wetterablauf</translation>
+    </message>
+    <message id="Meteogr.STR1">
+        <source>Kein Niederschlag im Vorhersagezeitraum erwartet</source>
+        <translation>Kein Niederschlag im Vorhersagezeitraum erwartet</translation>
+    </message>
+    <message id="Meteogr.STR10">
+        <source>Geschwind.[kt]</source>
+        <translation>Geschwind.[kt]</translation>
+    </message>
+    <message id="Meteogr.STR11">
+        <source>Richtung</source>
+        <translation>Richtung</translation>
+    </message>
+    <message id="Meteogr.STR12">
+        <source>Temperatur[°C]</source>
+        <translation>Temperatur[°C]</translation>
+    </message>
+    <message id="Meteogr.STR13">
+        <source>Taupunkt[°C]</source>
+        <translation>Taupunkt[°C]</translation>
+    </message>
+    <message id="Meteogr.STR14">
+        <source>Luftdruck [hpa]</source>
+        <translation>Luftdruck [hpa]</translation>
+    </message>
+    <message id="Meteogr.STR15">
+        <source>Niederschlag[mm]</source>
+        <translation>Niederschlag[mm]</translation>
+    </message>
+    <message id="Meteogr.STR16">
+        <source>Windsee</source>
+        <translation>Windsee</translation>
+    </message>
+    <message id="Meteogr.STR17">
+        <source>m(rot)/Sek</source>
+        <translation>m(rot)/Sek</translation>
+    </message>
+    <message id="Meteogr.STR18">
+        <source>Dünung</source>
+        <translation>Dünung</translation>
+    </message>
+    <message id="Meteogr.STR19">
+        <source>Vorhersage vom: </source>
+        <translation>Vorhersage vom: </translation>
+    </message>
+    <message id="Meteogr.STR2">
+        <source>Keine Angaben zur Niederschlagsmenge</source>
+        <translation>Keine Angaben zur Niederschlagsmenge</translation>
+    </message>
+    <message id="Meteogr.STR20">
+        <source>HVN Velmarsystem</source>
+        <translation>HVN Velmarsystem</translation>
+    </message>
+    <message id="Meteogr.STR21">
+        <source>Böen[m/s]</source>
+        <translation>Böen[m/s]</translation>
+    </message>
+    <message id="Meteogr.STR22">
+        <source>Böen[bft]</source>
+        <translation>Böen[bft]</translation>
+    </message>
+    <message id="Meteogr.STR3">
+        <source>Böen[kt]</source>
+        <translation>Böen[kt]</translation>
+    </message>
+    <message id="Meteogr.STR4">
+        <source>Wetter</source>
+        <translation>Wetter</translation>
+    </message>
+    <message id="Meteogr.STR5">
+        <source>hohe[1/8]</source>
+        <translation>hohe[1/8]</translation>
+    </message>
+    <message id="Meteogr.STR6">
+        <source>mittlere[1/8]</source>
+        <translation>mittlere[1/8]</translation>
+    </message>
+    <message id="Meteogr.STR7">
+        <source>niedrige[1/8]</source>
+        <translation>niedrige[1/8]</translation>
+    </message>
+    <message id="Meteogr.STR8">
+        <source>Bewölkung</source>
+        <translation>Bewölkung</translation>
+    </message>
+    <message id="Meteogr.STR9">
+        <source>Wasser</source>
+        <translation>Wasser</translation>
+    </message>
+    <message id="Meteogr.TBtn1.Hint">
+        <source>zurück</source>
+        <translation>zurück</translation>
+    </message>
+    <message id="Meteogr.TBtn2.Hint">
+        <source>Drucken</source>
+        <translation>Drucken</translation>
+    </message>
+    <message id="Meteogr.TBtn4.Hint">
+        <source>Vorhersage als Text</source>
+        <translation>Vorhersage als Text</translation>
+    </message>
+    <message id="Meteogr.Tbtn3.Hint">
+        <source>Hilfe</source>
+        <translation>Hilfe</translation>
+    </message>
 </context>
 </TS>

@@ -591,5 +591,113 @@
         <source>Ausgewählte Region</source>
         <translation>Selected region</translation>
     </message>
+    <message id="Meteogr.Meteogr.Caption">
+        <source>Wetterablauf</source>
+        <translation>time series</translation>
+    </message>
+    <message id="Meteogr.STR1">
+        <source>Kein Niederschlag im Vorhersagezeitraum erwartet</source>
+        <translation>no precipitation expected</translation>
+    </message>
+    <message id="Meteogr.STR10">
+        <source>Geschwind.[kt]</source>
+        <translation>spees[kt]</translation>
+    </message>
+    <message id="Meteogr.STR11">
+        <source>Richtung</source>
+        <translation>direction</translation>
+    </message>
+    <message id="Meteogr.STR12">
+        <source>Temperatur[°C]</source>
+        <translation>temperature[°C]</translation>
+    </message>
+    <message id="Meteogr.STR13">
+        <source>Taupunkt[°C]</source>
+        <translation>dewpoint[°C]</translation>
+    </message>
+    <message id="Meteogr.STR14">
+        <source>Luftdruck [hpa]</source>
+        <translation>air pressure [hpa]</translation>
+    </message>
+    <message id="Meteogr.STR15">
+        <source>Niederschlag[mm]</source>
+        <translation>precip.[mm]</translation>
+    </message>
+    <message id="Meteogr.STR16">
+        <source>Windsee</source>
+        <translation>waves</translation>
+    </message>
+    <message id="Meteogr.STR17">
+        <source>m(rot)/Sek</source>
+        <translation>m(red)/sec</translation>
+    </message>
+    <message id="Meteogr.STR18">
+        <source>Dünung</source>
+        <translation>swell</translation>
+    </message>
+    <message id="Meteogr.STR19">
+        <source>Vorhersage vom: </source>
+        <translation>forecast at:</translation>
+    </message>
+    <message id="Meteogr.STR2">
+        <source>Keine Angaben zur Niederschlagsmenge</source>
+        <translation>no information on precipitation amount</translation>
+    </message>
+    <message id="Meteogr.STR20">
+        <source>HVN Velmarsystem</source>
+        <translation>HVN Velmarsystem</translation>
+    </message>
+    <message id="Meteogr.STR21">
+        <source>Böen[m/s]</source>
+        <translation>gusts[m/s]</translation>
+    </message>
+    <message id="Meteogr.STR22">
+        <source>Böen[bft]</source>
+        <translation>gusts[bft]</translation>
+    </message>
+    <message id="Meteogr.STR3">
+        <source>Böen[kt]</source>
+        <translation>gusts[kt]</translation>
+    </message>
+    <message id="Meteogr.STR4">
+        <source>Wetter</source>
+        <translation>weather</translation>
+    </message>
+    <message id="Meteogr.STR5">
+        <source>hohe[1/8]</source>
+        <translation>high[1/8]</translation>
+    </message>
+    <message id="Meteogr.STR6">
+        <source>mittlere[1/8]</source>
+        <translation>medium[1/8]</translation>
+    </message>
+    <message id="Meteogr.STR7">
+        <source>niedrige[1/8]</source>
+        <translation>low[1/8]</translation>
+    </message>
+    <message id="Meteogr.STR8">
+        <source>Bewölkung</source>
+        <translation>cloud cov.</translation>
+    </message>
+    <message id="Meteogr.STR9">
+        <source>Wasser</source>
+        <translation>sea surf.</translation>
+    </message>
+    <message id="Meteogr.TBtn1.Hint">
+        <source>zurück</source>
+        <translation>back</translation>
+    </message>
+    <message id="Meteogr.TBtn2.Hint">
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message id="Meteogr.TBtn4.Hint">
+        <source>Vorhersage als Text</source>
+        <translation>Forecast as text</translation>
+    </message>
+    <message id="Meteogr.Tbtn3.Hint">
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
 </context>
 </TS>

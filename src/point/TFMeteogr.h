@@ -1,0 +1,49 @@
+#pragma once
+// The meteogram window: the picture of the chosen point, its heading, and
+// buttons for help, printing, the point text and going back.
+#include <QDialog>
+#include <QImage>
+#include <functional>
+
+class QLabel;
+class QToolBar;
+class QToolButton;
+
+namespace velmar {
+
+struct ProgramState;
+
+class TFMeteogr : public QDialog {
+    Q_OBJECT
+public:
+    TFMeteogr(ProgramState& state, QSize size, QWidget* parent = nullptr);
+
+    std::function<void(const QString& topic)> ShowHelp;
+    std::function<void()> ShowPointText;  // the point forecast as text
+    std::function<void()> AfterClose;     // the chart's picture button and cursor
+
+    void FormActivate();
+    void TBtn1Click();
+    void TBtn2Click();
+    void TBtn4Click();
+    void Retranslate();
+
+    const QImage& Picture() const { return bitmap_; }
+    QLabel* Label1() const { return label1_; }
+    QToolButton* Button(const QString& name) const;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    ProgramState& s_;
+    QToolBar* toolBar2_ = nullptr;
+    QLabel* image1_ = nullptr;
+    QLabel* label1_ = nullptr;
+    QImage bitmap_;
+};
+
+} // namespace velmar

@@ -1,0 +1,1 @@
+velmar_add_tests(chart_logic_tests ${CMAKE_CURRENT_LIST_DIR}/ChartLogicTest.cpp)
