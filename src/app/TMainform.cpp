@@ -215,11 +215,14 @@ void TMainform::LayOut()
     Label(9)->move(W - Label(9)->width() - W / 10, Label(1)->y());
     for (int n : {12, 11, 10, 8, 7, 6})
         Label(n)->move(W - Label(n)->width() - W / 10, Label(n + 1)->y() - gap);
-    // The picture to the left of the entries.
+    // The picture to the left of the entries, clear of the widest one.
     if (!picture_.isNull()) {
-        const int w = std::min(W * 3 / 10, picture_.width() * 2);
+        int widest = 0;
+        for (int n = 1; n <= 5; ++n) widest = std::max(widest, Label(n)->width());
+        const int room = W / 2 - widest / 2 - W / 20 - W / 40;
+        const int w = std::max(0, std::min({room, W * 3 / 10, picture_.width() * 2}));
         const int h = w * picture_.height() / std::max(1, picture_.width());
-        einBild_->setGeometry(W / 20, H / 2 - h / 2, w, h);
+        einBild_->setGeometry(W / 20, H / 2 + H / 20 - h / 2, w, h);
     }
     // SubMenuArea: around the forecast column.
     subMenuArea_ = QRect(QPoint(Label(11)->x(), Label(10)->y() - 30),
@@ -240,7 +243,8 @@ void TMainform::ApplyHover()
 
 bool TMainform::event(QEvent* e)
 {
-    if (e->type() == QEvent::WindowActivate) FormActivate();
+    // Shown, or active again after a product window closed.
+    if (e->type() == QEvent::WindowActivate || e->type() == QEvent::Show) FormActivate();
     return QWidget::event(e);
 }
 

@@ -550,7 +550,9 @@ void TFKarte::PrepareChartMode()
     }
     // 5.-6.
     show("TBEnroute", OneOf(s_.Edition, {E::Dravona, E::Quessel}) && !s_.OutlookMode);
-    // 8. Selection and a full pass.
+    // 8. Selection and a full pass (the projection is fitted first, so the
+    // mouse works before the first paint).
+    FitProjection();
     SelectPoints();
     // 9. Marked point, zoom, printing; the lists.
     s_.MarkedPoint = -1;
@@ -868,6 +870,7 @@ void TFKarte::EndZoom()
 void TFKarte::PaintBox1MouseDown(QMouseEvent* e)
 {
     const QPoint pos = e->position().toPoint();
+    lbHint_->hide();
     if (zoomMode_) {
         if (e->button() != Qt::LeftButton) return;
         QPoint start = pos;

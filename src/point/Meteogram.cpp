@@ -88,8 +88,8 @@ public:
     {
         n_ = std::clamp(in.slotCount, 0, 72);
         hourly_ = in.stepHours == 1;
-        fontHeight_ = std::max(1, static_cast<int>(Round(p.font().pointSizeF() * p.device()->logicalDpiY() / 72.0)));
-        fontSize_ = std::max(1, p.font().pointSize());
+        fontHeight_ = std::max(1, p.font().pixelSize());
+        fontSize_ = std::max(1, static_cast<int>(Round(fontHeight_ * 72.0 / std::max(1, in.screenDpi))));
     }
 
     void Run();
@@ -565,7 +565,8 @@ void DrawPanelFrame(int shape, int x, int top, QPainter& painter, const QString&
     }
     if (!label1.isEmpty()) DrawLegendLabel(x, top - fh, label1, painter, colour1);
     if (!label2.isEmpty()) {
-        const int size = std::max(1, painter.font().pointSize());
+        const QFont& f = painter.font();
+        const int size = std::max(1, f.pointSize() > 0 ? f.pointSize() : static_cast<int>(Round(f.pixelSize() * 72.0 / 96.0)));
         if (shape <= 10) DrawLegendLabel(right - static_cast<int>(label2.size()) * size / 2, top - fh, label2, painter, colour2);
         else DrawLegendLabel(x, bottom - 2 * fh, label2, painter, colour2);
     }
@@ -575,8 +576,12 @@ QString DrawMeteogram(QPainter& painter, const MeteogramInput& in)
 {
     if (!in.record) return {};
     const QString heading = MeteogramHeading(*in.record, in.gradMin);
+    // The picture is drawn in pixels whatever the device: the font's points
+    // become pixels at the screen's resolution, on a printer page as well.
     QFont font = in.font;
-    if (font.family().isEmpty() || font.pointSize() <= 0) font = QFont(QStringLiteral("Arial"), 8);
+    if (font.family().isEmpty() || (font.pointSize() <= 0 && font.pixelSize() <= 0))
+        font = QFont(QStringLiteral("Arial"), 8);
+    if (font.pixelSize() <= 0) font.setPixelSize(std::max(1, static_cast<int>(Round(font.pointSizeF() * in.screenDpi / 72.0))));
     painter.setFont(font);
     painter.setRenderHint(QPainter::Antialiasing, false);
     Drawing(painter, in).Run();
@@ -613,6 +618,7 @@ MeteogramInput MeteogramInputFrom(const ProgramState& s, const StationRecord* re
     in.colours = s.PlotColours;
     in.symbolScale = s.SymbolScale;
     in.windowSize = windowSize;
+    in.screenDpi = ScreenPixelsPerInch();
     return in;
 }
 
@@ -652,7 +658,8 @@ int ExportMeteograms(const ProgramState& s, int counter, const QString& selectio
             MeteogramInput in = MeteogramInputFrom(s, found, windowSize);
             in.font = QFont(QStringLiteral("Arial"), 8);
             DrawMeteogram(painter, in);
-            QFont title(QStringLiteral("Arial"), 16);
+            QFont title(QStringLiteral("Arial"));
+            title.setPixelSize(static_cast<int>(Round(16 * 96 / 72.0)));
             painter.setFont(title);
             painter.setPen(Qt::black);
             const QString head = found->StationName.left(3).contains(QLatin1String("XR")) ||

@@ -47,6 +47,7 @@ struct MeteogramInput {
     double symbolScale = 0.88;
     QSize windowSize{1024, 768}; // the window's outer size the layout follows
     QFont font;                  // "Arial", 8 points unless set otherwise
+    int screenDpi = 96;          // the font's points become pixels at this resolution
 };
 
 // Fills the layout's horizontal fields for the window and the series.

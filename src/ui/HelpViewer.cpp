@@ -262,21 +262,6 @@ QString ResolveHelpFile(const QString& helpFile)
     return QDir::cleanPath(QDir(dir).absoluteFilePath(helpFile));
 }
 
-QString HelpFileName(EditionKind edition, const QString& languageCode)
-{
-    const bool english = languageCode == QLatin1String("44");
-    QString stem;
-    switch (edition) {
-    case EditionKind::Velmar: stem = QStringLiteral("velmar"); break;
-    case EditionKind::Ostrevan: stem = QStringLiteral("ostrevan"); break;
-    case EditionKind::Tolvek: return QStringLiteral("tolvek49.htm");
-    case EditionKind::Dravona:
-    case EditionKind::Quessel: stem = QStringLiteral("Dravona"); break;
-    case EditionKind::Lindsor: stem = QStringLiteral("lindsor"); break;
-    case EditionKind::Marvindo: stem = QStringLiteral("marvindo"); break;
-    }
-    return stem + (english ? QStringLiteral("44.htm") : QStringLiteral("49.htm"));
-}
 
 std::vector<HelpViewer*> OpenHelpWindows()
 {

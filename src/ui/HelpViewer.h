@@ -77,9 +77,6 @@ std::vector<HelpViewer*> OpenHelpWindows();
 // program directory (or, without one, the executable's directory).
 QString ResolveHelpFile(const QString& helpFile);
 
-// The help file of an edition: its stem followed by 49 (German) or 44
-// (English) and ".htm"; English only when the language code is exactly "44".
-// Tolvek has German help only; Quessel uses the help of Dravona.
-QString HelpFileName(EditionKind edition, const QString& languageCode);
+
 
 } // namespace velmar

@@ -1,7 +1,7 @@
 // Element plots: barb geometry, colours and scaling, flow arrows, markers
 // and the element letters of one point, drawn into images (pixels) or onto a
 // recording device (texts and strokes).
-#include "RecordingDevice.h"
+#include "support/RecordingDevice.h"
 #include "chart/ElementPlots.h"
 #include "point/WeatherSymbols.h"
 

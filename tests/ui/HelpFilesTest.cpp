@@ -1,4 +1,5 @@
 // The help pages and edition pictures that ship beside the program.
+#include "app/MainMenuLogic.h"
 #include "support/TestSupport.h"
 #include "ui/HelpViewer.h"
 
@@ -25,8 +26,8 @@ QStringList ExpectedHelpFiles()
     QStringList names;
     for (EditionKind e : AllEditions)
         for (const char* code : {"49", "44"})
-            if (!names.contains(HelpFileName(e, QLatin1String(code))))
-                names << HelpFileName(e, QLatin1String(code));
+            if (!names.contains(HelpFileFor(e, QLatin1String(code))))
+                names << HelpFileFor(e, QLatin1String(code));
     return names;
 }
 

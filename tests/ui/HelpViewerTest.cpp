@@ -1,5 +1,6 @@
 // The help viewer: opening at a topic, a missing file, reuse, history, closing
 // all windows, and use beside a modal window.
+#include "app/MainMenuLogic.h"
 #include "support/TestSupport.h"
 #include "ui/HelpViewer.h"
 #include "ui/Translation.h"
@@ -198,15 +199,15 @@ TEST_F(HelpViewerTest, HelpAskedForFromAModalWindowCanBeUsed)
 
 TEST(HelpFileNames, FollowEditionAndLanguage)
 {
-    EXPECT_EQ(HelpFileName(EditionKind::Velmar, QStringLiteral("49")), QStringLiteral("velmar49.htm"));
-    EXPECT_EQ(HelpFileName(EditionKind::Velmar, QStringLiteral("44")), QStringLiteral("velmar44.htm"));
+    EXPECT_EQ(HelpFileFor(EditionKind::Velmar, QStringLiteral("49")), QStringLiteral("velmar49.htm"));
+    EXPECT_EQ(HelpFileFor(EditionKind::Velmar, QStringLiteral("44")), QStringLiteral("velmar44.htm"));
     // Only "44" selects English help.
-    EXPECT_EQ(HelpFileName(EditionKind::Ostrevan, QStringLiteral("1")), QStringLiteral("ostrevan49.htm"));
-    EXPECT_EQ(HelpFileName(EditionKind::Tolvek, QStringLiteral("44")), QStringLiteral("tolvek49.htm"));
-    EXPECT_EQ(HelpFileName(EditionKind::Dravona, QStringLiteral("44")), QStringLiteral("Dravona44.htm"));
-    EXPECT_EQ(HelpFileName(EditionKind::Quessel, QStringLiteral("49")), QStringLiteral("Dravona49.htm"));
-    EXPECT_EQ(HelpFileName(EditionKind::Lindsor, QStringLiteral("44")), QStringLiteral("lindsor44.htm"));
-    EXPECT_EQ(HelpFileName(EditionKind::Marvindo, QStringLiteral("49")), QStringLiteral("marvindo49.htm"));
+    EXPECT_EQ(HelpFileFor(EditionKind::Ostrevan, QStringLiteral("1")), QStringLiteral("ostrevan49.htm"));
+    EXPECT_EQ(HelpFileFor(EditionKind::Tolvek, QStringLiteral("44")), QStringLiteral("tolvek49.htm"));
+    EXPECT_EQ(HelpFileFor(EditionKind::Dravona, QStringLiteral("44")), QStringLiteral("Dravona44.htm"));
+    EXPECT_EQ(HelpFileFor(EditionKind::Quessel, QStringLiteral("49")), QStringLiteral("Dravona49.htm"));
+    EXPECT_EQ(HelpFileFor(EditionKind::Lindsor, QStringLiteral("44")), QStringLiteral("lindsor44.htm"));
+    EXPECT_EQ(HelpFileFor(EditionKind::Marvindo, QStringLiteral("49")), QStringLiteral("marvindo49.htm"));
 }
 
 } // namespace

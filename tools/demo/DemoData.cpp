@@ -303,6 +303,8 @@ bool WriteConfiguration(const QString& dir, EditionKind e, QStringList* written,
     // The group password as an installation delivers it: in the older scrambled form.
     ini.SetValue(QStringLiteral("Server"), QStringLiteral("Gruppen Pw"), ScrambleXor(QStringLiteral("demo"), 0x5A));
     ini.SetValue(QStringLiteral("Plotoptions"), QStringLiteral("Staedte"), QStringLiteral("1"));
+    // Crosses every 5 degrees, as on a first run.
+    ini.SetValue(QStringLiteral("Allgemeines"), QStringLiteral("Grid"), QStringLiteral("50"));
     if (e == EditionKind::Quessel) {
         ini.SetValue(QStringLiteral("Plotoptions"), QStringLiteral("Seewege"), QStringLiteral("1"));
         ini.SetValue(QStringLiteral("Plotoptions"), QStringLiteral("RegionIV"), QStringLiteral("1"));

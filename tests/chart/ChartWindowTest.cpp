@@ -1,0 +1,296 @@
+// The chart window as a user meets it, on the offscreen platform.
+#include "chart/Coastline.h"
+#include "chart/TFKarte.h"
+#include "data/DataFiles.h"
+#include "data/DateTime.h"
+#include "support/TestSupport.h"
+#include "ui/Translation.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace velmar;
+using velmar::test::CapturedMessages;
+using velmar::test::Installation;
+
+namespace {
+
+// A forecast of a grid of points, `slotCount` steps of 3 hours from `base`.
+void WriteForecast(const QString& path, double base, int slotCount)
+{
+    RecordFileWriter w;
+    int n = 0;
+    for (double lat = 50.5; lat < 60; lat += 1.0)
+        for (double lon = 0.5; lon < 15; lon += 1.0) {
+            StationRecord r;
+            r.StationId = QString("W%1").arg(n);
+            r.StationName = QString("Punkt %1").arg(n++);
+            r.Latitude = lat;
+            r.Longitude = lon;
+            for (int i = 1; i <= slotCount; ++i) {
+                r.Times[i] = base + (i - 1) * 3 / 24.0;
+                r.WindDirection[i] = 200 + i;
+                r.WindSpeed[i] = 10 + lat - 50;
+                r.Pressure[i] = 1000 + lon;
+                r.AirTemperature[i] = 5;
+            }
+            w.Station(r, 2, 3, slotCount);
+        }
+    ASSERT_TRUE(w.Save(path));
+}
+
+struct ChartFixture : ::testing::Test {
+    Installation inst;
+    CapturedMessages messages;
+    std::unique_ptr<TFKarte> chart;
+
+    void SetUp() override
+    {
+        for (const char* ext : {".blk", ".anz"})
+            QFile::copy(QStringLiteral(VELMAR_SOURCE_DIR "/data/coast/seemap") + ext, inst.Dir() + "seemap" + ext);
+        SetCoastlineChoice(ChooseRegionMap);
+    }
+    void TearDown() override { SetCoastlineChoice(nullptr); }
+
+    // Loads a forecast of `slotCount` steps stamped `daysAgo` days before today and opens the chart.
+    void Open(int slotCount, int daysAgo = 0)
+    {
+        const double base = Today() - daysAgo;
+        const QString name = FormatDateTime("yymmdd", base) + "00.vhn";
+        WriteForecast(inst.DataDir() + name, base, slotCount);
+        ProgramState& s = inst.state();
+        s.ForecastMode = true;
+        s.RegionLetter = 'n';
+        ASSERT_TRUE(LoadNewestData(s, messages.sink));
+        chart = std::make_unique<TFKarte>(s, QSize(1024, 768));
+        chart->show();
+        chart->FormActivate();
+    }
+    ProgramState& s() { return inst.state(); }
+};
+
+using ChartWindow = ChartFixture;
+
+} // namespace
+
+TEST_F(ChartWindow, OpensOnTheForecastWithBarbsOverTheCoast)
+{
+    Open(16);
+    EXPECT_TRUE(messages.entries().empty());
+    EXPECT_EQ(chart->windowTitle(), s().ForecastCaption);
+    EXPECT_EQ(chart->Panel(1), "Wind [kt]");
+    EXPECT_EQ(chart->Panel(2), QString("  %1 Meldungen").arg(s().PointSelection.size()));
+    EXPECT_TRUE(chart->Panel(3).startsWith("Vhs: "));
+    const QImage img = chart->RenderChart();
+    // Coloured barbs (colour by speed) and black coast on white.
+    int coloured = 0;
+    for (int y = 0; y < img.height(); y += 2)
+        for (int x = 0; x < img.width(); x += 2) {
+            const QColor c = img.pixelColor(x, y);
+            if (c != Qt::white && c != Qt::black && c.saturation() > 100) ++coloured;
+        }
+    EXPECT_GT(coloured, 200);
+}
+
+TEST_F(ChartWindow, TimeButtonsStopAtTheEnds)
+{
+    Open(72);
+    chart->Button("Lastbtn")->click();
+    EXPECT_EQ(s().TimeIndex, 72);
+    emit chart->Button("FwdBtn")->pressed();
+    EXPECT_EQ(s().TimeIndex, 72);
+    chart->Button("Firstbtn")->click();
+    chart->Button("Bckbtn")->click();
+    EXPECT_EQ(s().TimeIndex, 1);
+    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(chart.get(), &right);
+    EXPECT_EQ(s().TimeIndex, 2);
+    EXPECT_DOUBLE_EQ(s().ShownTime, s().ForecastList.At(0).Times[2]);
+    QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
+    QApplication::sendEvent(chart.get(), &end);
+    EXPECT_EQ(s().TimeIndex, 72);
+}
+
+TEST_F(ChartWindow, AnimationRunsToTheLastSlotAndASecondClickStopsIt)
+{
+    Open(4);
+    chart->AnimateTimes();
+    EXPECT_EQ(s().TimeIndex, 4);
+    EXPECT_FALSE(chart->Animating());
+    EXPECT_TRUE(chart->Button("Firstbtn")->isEnabled());
+
+    Open(8);
+    QTimer::singleShot(700, chart.get(), [this] { chart->AnimateTimes(); }); // the second click
+    chart->AnimateTimes();
+    EXPECT_LT(s().TimeIndex, 8);
+    EXPECT_GT(s().TimeIndex, 1);
+}
+
+TEST_F(ChartWindow, PageUpFromWindWithIndexTwoShowsVisibility)
+{
+    Open(4);
+    chart->SelectElementGroup(ElementGroup::Wind, 2);
+    EXPECT_EQ(s().PlotString, "R");
+    QKeyEvent pageUp(QEvent::KeyPress, Qt::Key_PageUp, Qt::NoModifier);
+    QApplication::sendEvent(chart.get(), &pageUp);
+    EXPECT_EQ(s().PlotString, "V");
+    EXPECT_EQ(chart->Panel(1), "Sichtweite [km]");
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    for (int i = 0; i < 3; ++i) QApplication::sendEvent(chart.get(), &down);
+    EXPECT_EQ(s().PlotString, "T"); // wrapped below 0 to the last item
+    QKeyEvent pageDown(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+    QApplication::sendEvent(chart.get(), &pageDown);
+    EXPECT_EQ(s().PlotString, "F"); // Met -> Wind, index 6 wrapped to 0
+}
+
+TEST_F(ChartWindow, FortyEightSlotsGiveTwentyFourFrames)
+{
+    Open(48);
+    QTemporaryDir out;
+    EXPECT_EQ(chart->ExportChartFrames(out.path()), 24);
+    const QStringList files = QDir(out.path()).entryList({"pic*.bmp"});
+    EXPECT_EQ(files.size(), 24);
+    EXPECT_TRUE(QFile::exists(out.path() + "/pic23.bmp"));
+    EXPECT_FALSE(QFile::exists(out.path() + "/pic24.bmp"));
+    EXPECT_FALSE(QImage(out.path() + "/pic0.bmp").isNull());
+    EXPECT_EQ(s().TimeIndex, 1);
+}
+
+TEST_F(ChartWindow, OldDataWarning)
+{
+    Open(4, 1);
+    EXPECT_EQ(messages.Texts(), QStringList{"Achtung, die Daten sind nicht aktuell."});
+    messages.entries().clear();
+    Open(4, 0);
+    EXPECT_TRUE(messages.entries().empty());
+}
+
+TEST_F(ChartWindow, DensityButtons)
+{
+    Open(4);
+    s().settings.Dichte = 10;
+    chart->SelectPoints();
+    const auto all = s().PointSelection.size();
+    chart->MinusButtonMouseDown(Qt::RightButton);
+    EXPECT_EQ(s().settings.Dichte, 1);
+    EXPECT_LT(s().PointSelection.size(), all);
+    chart->PlusButtonMouseDown(Qt::LeftButton);
+    EXPECT_EQ(s().settings.Dichte, 2);
+    chart->PlusButtonMouseDown(Qt::RightButton);
+    EXPECT_EQ(s().settings.Dichte, 10);
+    EXPECT_EQ(s().PointSelection.size(), all);
+    chart->MinusButtonMouseDown(Qt::LeftButton); // lowers until fewer points show
+    EXPECT_LT(s().PointSelection.size(), all);
+}
+
+TEST_F(ChartWindow, ClickMarksAPointAndTheSearchNeedsFourCharacters)
+{
+    Open(4);
+    const StationRecord& r = s().ForecastList.At(12);
+    const QPoint at(s().Projection.LonToX(r.Longitude), s().Projection.LatToY(r.Latitude));
+    QMouseEvent press(QEvent::MouseButtonPress, at, chart->PaintBox1()->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(chart->PaintBox1(), &press);
+    EXPECT_EQ(s().MarkedPoint, 12);
+    EXPECT_EQ(chart->Panel(2), r.StationName);
+    EXPECT_TRUE(chart->Memwerte()->isVisible());
+    EXPECT_TRUE(chart->Memwerte()->toPlainText().startsWith("Wind: SSW") ||
+                chart->Memwerte()->toPlainText().startsWith("Wind: S-SW"));
+
+    chart->MenuItem("suchen1")->trigger();
+    EXPECT_TRUE(chart->OVCSList()->isVisible());
+    chart->OVCSListEdit()->setText("Pun");
+    EXPECT_EQ(s().MarkedPoint, 12); // three characters change nothing
+    chart->OVCSListEdit()->setText("Punkt 7");
+    EXPECT_EQ(s().MarkedPoint, 7);
+    chart->OVCSListEdit()->setText("Punkt 99999");
+    EXPECT_EQ(s().MarkedPoint, -1);
+}
+
+TEST_F(ChartWindow, MarkedPointBoxOpensUpwardsNearTheBottom)
+{
+    Open(4);
+    const int southernmost = 5; // row of 50.5°N
+    chart->MarkPoint(southernmost);
+    const QRect box = chart->Memwerte()->geometry();
+    const int y = s().Projection.LatToY(s().ForecastList.At(southernmost).Latitude);
+    EXPECT_LE(box.bottom(), chart->PaintBox1()->height());
+    EXPECT_LT(box.top(), y);
+}
+
+TEST_F(ChartWindow, ZoomInAndOut)
+{
+    Open(4);
+    const GeoBox whole = s().MapWindow;
+    chart->Button("ZoomAnButton")->click();
+    EXPECT_TRUE(chart->ZoomMode());
+    auto mouse = [&](QEvent::Type t, QPoint p) {
+        QMouseEvent e(t, p, chart->PaintBox1()->mapToGlobal(p), Qt::LeftButton,
+                      t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(chart->PaintBox1(), &e);
+    };
+    mouse(QEvent::MouseButtonPress, {500, 400});
+    mouse(QEvent::MouseMove, {300, 200});
+    mouse(QEvent::MouseButtonRelease, {300, 200});
+    EXPECT_FALSE(chart->ZoomMode());
+    EXPECT_LT(s().MapWindow.east - s().MapWindow.west, whole.east - whole.west);
+    EXPECT_GT(s().ZoomFactor, 1);
+    chart->Button("zoomausButton")->click();
+    EXPECT_EQ(s().MapWindow, s().RegionBounds);
+    EXPECT_EQ(s().ZoomFactor, 1);
+}
+
+TEST_F(ChartWindow, EscapeClosesAndRemembersTheSlot)
+{
+    Open(16);
+    chart->StepTime(TimeStep::Last);
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(chart.get(), &esc);
+    EXPECT_FALSE(chart->isVisible());
+    chart->show();
+    chart->PrepareChartMode();
+    EXPECT_EQ(s().TimeIndex, 16);
+}
+
+TEST_F(ChartWindow, PrintsToAPdfPageWithItsTitle)
+{
+    Open(4);
+    QTemporaryDir out;
+    const QString pdf = out.path() + "/chart.pdf";
+    qputenv("VELMAR_PRINT_TO", pdf.toLocal8Bit());
+    chart->PrintChart();
+    qunsetenv("VELMAR_PRINT_TO");
+    ASSERT_TRUE(QFile::exists(pdf));
+    QProcess info;
+    info.start("pdfinfo", {pdf});
+    ASSERT_TRUE(info.waitForFinished());
+    EXPECT_TRUE(QString(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+1\\n")));
+    QProcess text;
+    text.start("pdftotext", {pdf, "-"});
+    ASSERT_TRUE(text.waitForFinished());
+    const QString words = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+    EXPECT_TRUE(words.contains("VELMAR: Vorhersagen vom:")) << words.left(200).toStdString();
+    EXPECT_TRUE(words.contains("(Wind [kt])"));
+}
+
+TEST_F(ChartWindow, EnglishCaptionsAfterALanguageSwitch)
+{
+    Open(4);
+    SetLanguage(Language::English);
+    QApplication::processEvents();
+    EXPECT_EQ(chart->Button("TBFilm")->toolTip(), "Animation");
+    EXPECT_EQ(chart->MenuItem("Aktuell")->text(), "Observations");
+    SetLanguage(Language::German);
+    QApplication::processEvents();
+    EXPECT_EQ(chart->Button("TBFilm")->toolTip(), "Automatischer Ablauf");
+}

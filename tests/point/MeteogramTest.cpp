@@ -1,0 +1,220 @@
+#include "data/DateTime.h"
+#include "point/Meteogram.h"
+#include "support/RecordingDevice.h"
+#include "support/TestSupport.h"
+
+#include <QImage>
+#include <QPainter>
+
+using namespace velmar;
+using velmar::test::RecordingDevice;
+
+namespace {
+
+// A 12-step 6-hourly series for a point; sea points start with "D".
+StationRecord Series(const QString& id, const QString& name, int steps = 12, int stepHours = 6)
+{
+    StationRecord r;
+    r.StationId = id;
+    r.StationName = name;
+    r.Latitude = 54.5;
+    r.Longitude = 10.25;
+    const double base = EncodeDateTime(2026, 12, 15, 0);
+    for (int i = 1; i <= steps; ++i) {
+        r.Times[i] = base + (i - 1) * stepHours / 24.0;
+        r.WindDirection[i] = 240;
+        r.WindSpeed[i] = 12 + i;
+        r.Gusts[i] = 20 + i;
+        r.Pressure[i] = 1012 + (i % 7);
+        r.AirTemperature[i] = 6;
+        r.DewPoint[i] = 3;
+        r.WaterTemperature[i] = 8;
+        r.TotalCloud[i] = 6;
+        r.Precipitation[i] = 0;
+        r.WindSeaHeight[i] = 12;
+        r.WindSeaDirection[i] = 240;
+        r.WindSeaPeriod[i] = 5;
+    }
+    return r;
+}
+
+MeteogramInput Input(const StationRecord& r, int steps = 12, int stepHours = 6)
+{
+    MeteogramInput in;
+    in.record = &r;
+    in.slotCount = steps;
+    in.stepHours = stepHours;
+    in.windowSize = QSize(1024, 768);
+    return in;
+}
+
+QStringList Texts(const MeteogramInput& in)
+{
+    RecordingDevice device(1100, 900);
+    QPainter p(&device);
+    DrawMeteogram(p, in);
+    p.end();
+    return device.TextList();
+}
+
+// Red line segments drawn (the speed curve and its legend line).
+int RedSegments(const MeteogramInput& in)
+{
+    RecordingDevice device(1100, 900);
+    QPainter p(&device);
+    DrawMeteogram(p, in);
+    p.end();
+    int n = 0;
+    for (const auto& l : device.Lines())
+        if (l.Colour == QColor(255, 0, 0)) ++n;
+    return n;
+}
+
+} // namespace
+
+TEST(Meteogram, AxisRanges)
+{
+    struct Case {
+        std::vector<double> values;
+        double min, max;
+    };
+    const Case cases[] = {
+        {{12}, 5, 20}, {{10}, 0, 20}, {{15}, 5, 25}, {{1012, 1018, 1015}, 1005, 1025},
+        {{-3.5, 2}, -10, 10}, {{-99, 7, -99}, 0, 15}, {{-99, -99}, -105, -90},
+    };
+    for (const Case& c : cases) {
+        const AxisBounds b = AxisRange(c.values.data(), static_cast<int>(c.values.size()) - 1);
+        EXPECT_EQ(b.min, c.min) << c.values.front();
+        EXPECT_EQ(b.max, c.max) << c.values.front();
+    }
+}
+
+TEST(Meteogram, LayoutAndHeading)
+{
+    StationRecord r = Series("D1", "Kieler Bucht");
+    MeteogramInput in = Input(r);
+    MeteogramLayout l = MeteogramLayoutFor(in);
+    EXPECT_EQ(l.RightEdge, 1024 - 1024 / 15);
+    EXPECT_EQ(l.FirstStep, 1);
+    EXPECT_DOUBLE_EQ(l.ColumnWidth, l.RightEdge / 13.0);
+    EXPECT_EQ(l.X(1), l.FirstColumnX);
+    in.stepHours = 1;
+    EXPECT_EQ(MeteogramLayoutFor(in).FirstStep, 2);
+    in.forecastMode = false;
+    EXPECT_EQ(MeteogramLayoutFor(in).FirstStep, 1);
+
+    EXPECT_EQ(MeteogramHeading(r, false), QString(15, ' ') + "Kieler Bucht (  54.50N     10.25E)");
+    r.StationName = "Helgoland ";
+    EXPECT_TRUE(MeteogramHeading(r, true).startsWith(QString(20, ' ') + "Helgoland  (54° 30'N"));
+}
+
+TEST(Meteogram, PanelsFollowTheSettings)
+{
+    const StationRecord sea = Series("D1", "Fehmarnbelt");
+    MeteogramInput in = Input(sea);
+    QStringList t = Texts(in);
+    for (const char* label : {"Wetter", "Geschwind.[kt]", "Richtung", "Böen[kt]", "Temperatur[°C]", "Taupunkt[°C]",
+                              "Wasser[°C]", "Luftdruck [hpa]", "Windsee", "m(rot)/Sek", "Dünung"})
+        EXPECT_TRUE(t.contains(label)) << label;
+    EXPECT_FALSE(t.contains("Niederschlag[mm]"));
+    // Pressure 1012..1018: the axis shows 1010, 1015, 1020.
+    for (const char* n : {"1010", "1015", "1020"}) EXPECT_TRUE(t.contains(n)) << n;
+
+    in.druck = false;
+    in.plot1 = false; // wind as arrows with cloud layers
+    t = Texts(in);
+    EXPECT_FALSE(t.contains("Luftdruck [hpa]"));
+    EXPECT_FALSE(t.contains("Geschwind.[kt]"));
+    for (const char* label : {"Bewölkung", "hohe[1/8]", "mittlere[1/8]", "niedrige[1/8]"})
+        EXPECT_TRUE(t.contains(label)) << label;
+    in.ffUnit = 1;
+    EXPECT_TRUE(Texts(in).contains("Böen[m/s]"));
+
+    const StationRecord land = Series("10147", "Hamburg");
+    MeteogramInput li = Input(land);
+    t = Texts(li);
+    EXPECT_TRUE(t.contains("Niederschlag[mm]"));
+    EXPECT_TRUE(t.contains("Kein Niederschlag im Vorhersagezeitraum erwartet"));
+    EXPECT_FALSE(t.contains("Wasser[°C]"));
+    li.forecastMode = false;
+    li.obsSlotLoaded.fill(true);
+    EXPECT_TRUE(Texts(li).contains("Keine Angaben zur Niederschlagsmenge"));
+}
+
+TEST(Meteogram, GapsBreakObservationCurvesAndAreJoinedInForecasts)
+{
+    StationRecord r = Series("10147", "Hamburg");
+    r.WindSpeed[6] = -99;
+    r.WindSpeed[7] = -99;
+    MeteogramInput forecast = Input(r);
+    forecast.temperatur = false; // its curve is red too
+    // 12 values, 2 missing: 10 points; joined over the gap: 9 segments (+1 legend line).
+    EXPECT_EQ(RedSegments(forecast), 9 + 1);
+    MeteogramInput obs = forecast;
+    obs.forecastMode = false;
+    obs.obsSlotLoaded.fill(true);
+    obs.obsSlotLoaded[2] = false; // slot 3 was not read
+    // Points 1-2 | 4-5 | 8-12: 1 + 1 + 4 segments.
+    EXPECT_EQ(RedSegments(obs), 6 + 1);
+}
+
+TEST(Meteogram, HourlyForecastsSkipTheFirstSteps)
+{
+    StationRecord r = Series("D1", "Boje", 24, 1);
+    for (int i = 1; i <= 24; ++i) r.WindSpeed[i] = 100 + i;
+    MeteogramInput in = Input(r, 24, 1);
+    // Curves start at step 4 (steps 2 and 3 are skipped) and are labelled at
+    // every third step counted from the first one drawn in the series (step 2).
+    const QStringList t = Texts(in);
+    for (const char* absent : {"102", "103", "104", "106"}) EXPECT_FALSE(t.contains(absent)) << absent;
+    for (const char* present : {"105", "108", "111"}) EXPECT_TRUE(t.contains(present)) << present;
+}
+
+TEST(Meteogram, OnePanelIsShortenedAndGetsTheDateLabels)
+{
+    const StationRecord r = Series("10147", "Hamburg");
+    MeteogramInput in = Input(r);
+    in.wind = in.temperatur = in.rain = false;
+    in.panelCount = 1;
+    const QStringList t = Texts(in);
+    EXPECT_TRUE(t.contains("Di 15 Dez"));
+    EXPECT_TRUE(t.contains("6")); // hour labels
+}
+
+TEST(Meteogram, PrintTitles)
+{
+    struct Case {
+        EditionKind edition;
+        bool forecast;
+        const char* title;
+    };
+    const Case cases[] = {
+        {EditionKind::Velmar, true, "HVN Velmarsystem VELMAR: Vorhersage vom:  15/12/26 00UTC: Kiel"},
+        {EditionKind::Dravona, true, "HVN Velmarsystem DRAVONA: Vorhersage vom:  15/12/26 00UTC: Kiel"},
+        {EditionKind::Marvindo, true, "HVN Velmarsystem MARVINDO: Vorhersage vom:  15/12/26 00UTC: Kiel"},
+        {EditionKind::Tolvek, true, "HVN Velmarsystem TOLVEK: Vorhersage vom:  15/12/26 00UTC: Kiel"},
+        {EditionKind::Tolvek, false, "HVN Velmarsystem TOLVEK:  Aktuelle Meldungen : Kiel"},
+        {EditionKind::Quessel, true, "HVN Velmarsystem VELMAR: Vorhersage vom:  15/12/26 00UTC: Kiel"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MeteogramPrintTitle(c.edition, c.forecast, "15/12/26 00:00:00", "Kiel"), c.title);
+}
+
+TEST(Meteogram, DrawsIntoAnImage)
+{
+    const StationRecord r = Series("D1", "Fehmarnbelt");
+    QImage img(1024, 758, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    DrawMeteogram(p, Input(r));
+    p.end();
+    int red = 0, blue = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb c = img.pixel(x, y);
+            if (qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80) ++red;
+            if (qBlue(c) > 200 && qRed(c) < 80 && qGreen(c) < 80) ++blue;
+        }
+    EXPECT_GT(red, 300);  // speed curve, temperature, wave heights
+    EXPECT_GT(blue, 300); // pressure, water temperature, periods
+}
