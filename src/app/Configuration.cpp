@@ -257,6 +257,11 @@ bool ReadConfiguration(ProgramState& s)
     if (!QFileInfo(path).isFile()) return false;
     IniFile ini;
     if (!ini.Load(path)) return false;
+    return ReadConfigurationFrom(s, ini, true);
+}
+
+bool ReadConfigurationFrom(ProgramState& s, const IniFile& ini, bool createDirectories)
+{
     if (auto b = ini.Value(QStringLiteral("Server"), QStringLiteral("Scramble"))) {
         bool ok = false;
         const int v = b->toInt(&ok);
@@ -266,8 +271,13 @@ bool ReadConfiguration(ProgramState& s)
         QString previousSection;
         for (const Key& k : Keys()) {
             const QString section = QString::fromUtf8(k.section);
-            if (section != previousSection && previousSection == QLatin1String("Allgemeines"))
-                SetUpDirectories(s);
+            if (section != previousSection && previousSection == QLatin1String("Allgemeines")) {
+                if (createDirectories) SetUpDirectories(s);
+                else {
+                    s.BackupDir = s.ProgramDir + QStringLiteral("bak/");
+                    s.UpdateDir = s.ProgramDir + QStringLiteral("update/");
+                }
+            }
             previousSection = section;
             if (!k.missing || !AppliesTo(k, s.Edition)) continue;
             const QString key = QString::fromUtf8(k.key);

@@ -15,6 +15,9 @@ QString ConfigurationPath(const ProgramState& s);
 // the caller applies ApplyFirstRunValues (keys read before a failure keep
 // their values where the first-run list leaves them alone).
 bool ReadConfiguration(ProgramState& s);
+// The same on a file already read; createDirectories false leaves the disk alone.
+class IniFile;
+bool ReadConfigurationFrom(ProgramState& s, const IniFile& ini, bool createDirectories = true);
 
 // Writes the whole file (unless the write lock was set both at load time and
 // now). Returns false when the file could not be written.

@@ -37,6 +37,7 @@ void IniFile::Parse(const QByteArray& bytes)
         const int eq = line.indexOf(QLatin1Char('='));
         if (eq <= 0 || !current) continue;
         const QString key = line.left(eq).trimmed();
+        if (key.isEmpty()) continue; // " =x" names no key
         const QString value = line.mid(eq + 1).trimmed();
         bool replaced = false;
         for (Entry& e : current->entries)

@@ -12,6 +12,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPolygon>
+#include <functional>
 #include <vector>
 
 namespace velmar {
@@ -23,13 +24,12 @@ struct IndexLine {
     int n = 0, latCell = 0, lonCell = 0;
 };
 
-// Reads the index file's lines; false when it cannot be opened.
-bool ReadIndex(const QString& path, std::vector<IndexLine>& lines, bool strict)
+// The lines of an index file's text; a line that is not three whole numbers
+// ends the reading (strict) or is passed over.
+void ParseIndex(const QByteArray& text, std::vector<IndexLine>& lines, bool strict)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return false;
     lines.clear();
-    const QList<QByteArray> rows = f.readAll().split('\n');
+    const QList<QByteArray> rows = text.split('\n');
     for (const QByteArray& row : rows) {
         const QList<QByteArray> parts = row.simplified().split(' ');
         if (parts.size() == 1 && parts[0].isEmpty()) continue;
@@ -46,6 +46,14 @@ bool ReadIndex(const QString& path, std::vector<IndexLine>& lines, bool strict)
         }
         lines.push_back(l);
     }
+}
+
+// Reads the index file's lines; false when it cannot be opened.
+bool ReadIndex(const QString& path, std::vector<IndexLine>& lines, bool strict)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    ParseIndex(f.readAll(), lines, strict);
     return true;
 }
 
@@ -87,12 +95,20 @@ QString ChooseCoastline(EditionKind edition, QChar& regionLetter, const Settings
 
 bool ReadCoastBox(const QString& base, GeoBox& box, MessageSink& sink)
 {
-    std::vector<IndexLine> lines;
-    if (!ReadIndex(base + QStringLiteral(".anz"), lines, false)) {
+    QFile f(base + QStringLiteral(".anz"));
+    if (!f.open(QIODevice::ReadOnly)) {
         sink.Warning(Str11(base));
         return false;
     }
-    if (lines.empty()) return true;
+    CoastBoxFromIndex(f.readAll(), box);
+    return true;
+}
+
+void CoastBoxFromIndex(const QByteArray& indexText, GeoBox& box)
+{
+    std::vector<IndexLine> lines;
+    ParseIndex(indexText, lines, false);
+    if (lines.empty()) return;
     GeoBox b{double(lines[0].latCell), double(lines[0].latCell), double(lines[0].lonCell), double(lines[0].lonCell)};
     for (const IndexLine& l : lines) {
         b.south = std::min<double>(b.south, l.latCell);
@@ -101,7 +117,6 @@ bool ReadCoastBox(const QString& base, GeoBox& box, MessageSink& sink)
         b.east = std::max<double>(b.east, l.lonCell);
     }
     box = b;
-    return true;
 }
 
 void ChooseRegionMap(ProgramState& s, MessageSink& sink)
@@ -127,27 +142,24 @@ void ChooseRegionMap(ProgramState& s, MessageSink& sink)
     if (!QFileInfo(s.CoastlineBase + QStringLiteral(".blk")).isFile()) sink.FatalCancel(Str11(s.CoastlineBase), 1);
 }
 
-void DrawCoastline(QPainter& painter, const QString& base, const MapProjection& p, const CoastPen& coastPen)
-{
-    QFile blocks(base + QStringLiteral(".blk"));
-    if (!blocks.open(QIODevice::ReadOnly)) throw CoastFileError("File not found");
-    std::vector<IndexLine> lines;
-    if (!ReadIndex(base + QStringLiteral(".anz"), lines, true)) throw CoastFileError("File not found");
+namespace {
 
+// Walks the index lines and draws the blocks in the window; fetch(offset,
+// bytes) reads block bytes (empty on failure).
+void WalkCoast(QPainter& painter, const std::vector<IndexLine>& lines, qint64 fileSize,
+               const std::function<QByteArray(qint64, qint64)>& fetch, bool latitudeSorted, const MapProjection& p,
+               const CoastPen& coastPen)
+{
     int lonMin = Trunc32(p.lon0);
     if (lonMin <= 0) lonMin -= 1;
     const int lonMax = Trunc32(p.lonE + 1);
     const int latMin = Trunc32(p.lat0);
     const int latMax = Trunc32(p.latN + 1);
-    const QString name = QFileInfo(base).fileName();
-    const bool sorted = !name.contains(QLatin1String("mean")) && !name.contains(QLatin1String("nord"));
 
     QPen pen(ToQColor(coastPen.colour));
     pen.setWidth(std::max(1, coastPen.width));
     painter.setPen(pen);
-    const qint64 fileSize = blocks.size();
     qint64 record = 0;
-    QByteArray buffer;
     QPolygon run;
     auto flush = [&] {
         if (run.size() == 1) painter.drawPoint(run[0]);
@@ -157,11 +169,11 @@ void DrawCoastline(QPainter& painter, const QString& base, const MapProjection& 
     for (const IndexLine& l : lines) {
         if (l.n < 0 || l.n > MaxBlockPoints) throw RangeError();
         if (l.latCell >= latMin && l.lonCell >= lonMin && l.lonCell <= lonMax) {
-            if (l.latCell > latMax && sorted) break;
+            if (l.latCell > latMax && latitudeSorted) break;
             const qint64 offset = record * RecordSize;
             const qint64 bytes = qint64(l.n) * RecordSize;
-            if (offset + bytes > fileSize || !blocks.seek(offset)) throw CoastFileError("Read beyond end of file");
-            buffer = blocks.read(bytes);
+            if (offset + bytes > fileSize) throw CoastFileError("Read beyond end of file");
+            const QByteArray buffer = fetch(offset, bytes);
             if (buffer.size() != bytes) throw CoastFileError("Read beyond end of file");
             const auto* d = reinterpret_cast<const unsigned char*>(buffer.constData());
             for (int i = 0; i < l.n; ++i, d += RecordSize) {
@@ -181,6 +193,36 @@ void DrawCoastline(QPainter& painter, const QString& base, const MapProjection& 
     painter.setPen(pen);
 }
 
+bool LatitudeSorted(const QString& base)
+{
+    const QString name = QFileInfo(base).fileName();
+    return !name.contains(QLatin1String("mean")) && !name.contains(QLatin1String("nord"));
+}
+
+} // namespace
+
+void DrawCoastline(QPainter& painter, const QString& base, const MapProjection& p, const CoastPen& coastPen)
+{
+    QFile blocks(base + QStringLiteral(".blk"));
+    if (!blocks.open(QIODevice::ReadOnly)) throw CoastFileError("File not found");
+    std::vector<IndexLine> lines;
+    if (!ReadIndex(base + QStringLiteral(".anz"), lines, true)) throw CoastFileError("File not found");
+    // Only the blocks in the window are read.
+    WalkCoast(painter, lines, blocks.size(),
+              [&blocks](qint64 offset, qint64 bytes) { return blocks.seek(offset) ? blocks.read(bytes) : QByteArray(); },
+              LatitudeSorted(base), p, coastPen);
+}
+
+void DrawCoastlineData(QPainter& painter, const QByteArray& indexText, const QByteArray& blockBytes,
+                       bool latitudeSorted, const MapProjection& p, const CoastPen& pen)
+{
+    std::vector<IndexLine> lines;
+    ParseIndex(indexText, lines, true);
+    WalkCoast(painter, lines, blockBytes.size(),
+              [&blockBytes](qint64 offset, qint64 bytes) { return blockBytes.mid(offset, bytes); }, latitudeSorted,
+              p, pen);
+}
+
 namespace {
 
 QString LabelText(double v)
@@ -196,9 +238,13 @@ void DrawGraticule(QPainter& painter, int code, const MapProjection& p)
 {
     const int d = code <= 100 ? code : code - 100;
     const bool lines = code > 100;
-    const double west = p.lon0, east = p.lonE, south = p.lat0, north = p.latN;
-    const int xW = p.LonToX(west), xE = p.LonToX(east), yS = p.LatToY(south), yN = p.LatToY(north);
-    if (d == 0) return;
+    const int xW = p.LonToX(p.lon0), xE = p.LonToX(p.lonE), yS = p.LatToY(p.lat0), yN = p.LatToY(p.latN);
+    if (d <= 0) return;
+    // Labels and crosses exist only on the globe: a window read from a
+    // damaged file may reach far beyond it, and must not keep us counting.
+    const double west = std::max(p.lon0, -360.0), east = std::min(p.lonE, 360.0);
+    const double south = std::max(p.lat0, -90.0), north = std::min(p.latN, 90.0);
+    if (!(west <= east && south <= north)) return;
     const double step = 1.0 / 6.0;
     // Labels stand with their top left corner at the point.
     const int ascent = QFontMetrics(painter.font()).ascent();

@@ -34,6 +34,8 @@ QString ChooseCoastline(EditionKind edition, QChar& regionLetter, const Settings
 // False (after the STR11 message) when the index file cannot be opened; the
 // box is then left as it was.
 bool ReadCoastBox(const QString& base, GeoBox& box, MessageSink& sink);
+// The box of an index file's text (unchanged when it has no readable line).
+void CoastBoxFromIndex(const QByteArray& indexText, GeoBox& box);
 
 // After a forecast load: region letter, coastline, RegionBounds, MapWindow.
 void ChooseRegionMap(ProgramState& s, MessageSink& sink);
@@ -47,6 +49,9 @@ struct CoastPen {
 // unreadable files, a block over 220 points or an index past the block file,
 // and RangeError for coordinates that do not fit.
 void DrawCoastline(QPainter& painter, const QString& base, const MapProjection& p, const CoastPen& pen);
+// The same on a file pair already in memory.
+void DrawCoastlineData(QPainter& painter, const QByteArray& indexText, const QByteArray& blockBytes,
+                       bool latitudeSorted, const MapProjection& p, const CoastPen& pen);
 
 // Degree labels and crosses (code 5..50) or lines (105..150) of the graticule.
 void DrawGraticule(QPainter& painter, int code, const MapProjection& p);

@@ -186,7 +186,7 @@ void TFKarte::BuildToolBar()
 
     connect(add("HilfeButton"), &QToolButton::clicked, this, [this] { if (ShowHelp) ShowHelp(QString()); });
     connect(add("DruckButton", true), &QToolButton::clicked, this, &TFKarte::PrintChart);
-    connect(add("Returnbutton", true), &QToolButton::clicked, this, [this] { FormClose(); close(); });
+    connect(add("Returnbutton", true), &QToolButton::clicked, this, [this] { close(); });
     toolBar_->addSeparator();
     connect(add("ZoomAnButton", true), &QToolButton::toggled, this, [this](bool on) {
         if (on) {
@@ -373,7 +373,6 @@ void TFKarte::changeEvent(QEvent* e)
     QDialog::changeEvent(e);
 }
 
-bool TFKarte::event(QEvent* e) { return QDialog::event(e); }
 
 // ---------------------------------------------------------------------------
 // Drawing
@@ -642,13 +641,11 @@ void TFKarte::DataKindChosen(DataKind kind)
 
 void TFKarte::RegionChosen(QChar letter)
 {
-    const QChar previous = s_.RegionLetter;
     s_.RegionLetter = letter;
     s_.DataBox.north = 0;
     const bool ok = ReloadData ? ReloadData() : LoadNewestData(s_, Messages());
     if (!ok) {
         s_.RegionLetter = letter == QLatin1Char('s') ? QLatin1Char('n') : QLatin1Char('s');
-        (void)previous;
         return;
     }
     PrepareChartMode();
@@ -940,24 +937,22 @@ void TFKarte::PaintBox1MouseMove(QMouseEvent* e)
     lbHint_->raise();
 }
 
-void TFKarte::PaintBox1MouseUp(QMouseEvent* e)
+void TFKarte::PaintBox1MouseUp(QMouseEvent*)
 {
     if (!zoomMode_ || !rubberBand_->isVisible()) return;
     const QRect r = rubberBand_->geometry();
     rubberBand_->hide();
-    if (ZoomWindow(s_.Projection, r.topLeft(), r.bottomRight() + QPoint(r.width() > 1 ? 0 : 0, 0), s_.MapWindow)) {
+    if (ZoomWindow(s_.Projection, r.topLeft(), r.bottomRight(), s_.MapWindow)) {
         FitProjection();
         SelectPoints();
         cache_.MarkDirty();
     }
-    (void)e;
     EndZoom();
     Redraw();
 }
 
-void TFKarte::PaintBox1DblClick(QMouseEvent* e)
+void TFKarte::PaintBox1DblClick(QMouseEvent*)
 {
-    (void)e;
     if (s_.RouteMode || zoomMode_ || !(s_.ForecastMode || s_.Edition == E::Tolvek)) return;
     if (s_.MarkedPoint < 0) return;
     s_.CurrentRecord = &s_.CurrentList().At(s_.MarkedPoint);
@@ -978,10 +973,7 @@ bool TFKarte::eventFilter(QObject* watched, QEvent* e)
 void TFKarte::keyPressEvent(QKeyEvent* e)
 {
     switch (e->key()) {
-    case Qt::Key_Escape:
-        FormClose();
-        close();
-        return;
+    case Qt::Key_Escape: close(); return; // closeEvent runs the close routine
     case Qt::Key_PageUp: KeyGroup(true); return;
     case Qt::Key_PageDown: KeyGroup(false); return;
     case Qt::Key_Home: StepTime(TimeStep::First); return;
@@ -1065,7 +1057,7 @@ void TFKarte::FormClose()
 
 void TFKarte::closeEvent(QCloseEvent* e)
 {
-    if (animating_) FormClose();
+    FormClose();
     QDialog::closeEvent(e);
 }
 

@@ -38,6 +38,11 @@ bool LoadPorts(TStadtList& list, const QString& fileName)
     if (!QFileInfo(fileName).isFile()) return true;
     QStringList lines;
     if (!ReadTextLines(fileName, lines)) return true;
+    return ParsePorts(list, lines);
+}
+
+bool ParsePorts(TStadtList& list, const QStringList& lines)
+{
     list.Clear();
     bool any = false;
     for (const QString& line : lines) {
@@ -87,13 +92,21 @@ bool BuildLines(const QString& dir, const QString& name, const std::vector<std::
     if (path.isEmpty()) return false;
     QStringList lines;
     if (!ReadTextLines(path, lines)) return false;
+    return BuildOverlayLines(lines, table, out, sink);
+}
+
+} // namespace
+
+bool BuildOverlayLines(const QStringList& lines, const std::vector<std::vector<int>>& table, std::vector<GeoLine>& out,
+                       MessageSink& sink)
+{
     std::vector<QPointF> points;
     for (const QString& line : lines) {
         if (line.trimmed().isEmpty()) continue;
         int pos = 0;
         double lat = 0, lon = 0;
         if (!ReadNumber(line, pos, lat) || !ReadNumber(line, pos, lon)) {
-            sink.Error(QStringLiteral("Invalid numeric input (%1)").arg(name));
+            sink.Error(QStringLiteral("Invalid numeric input"));
             return false;
         }
         points.emplace_back(lat, lon);
@@ -113,8 +126,6 @@ bool BuildLines(const QString& dir, const QString& name, const std::vector<std::
     out = std::move(built);
     return true;
 }
-
-} // namespace
 
 bool LoadSeaAreaLines(const QString& dir, SeaOverlays& overlays, MessageSink& sink)
 {

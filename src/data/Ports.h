@@ -3,6 +3,7 @@
 // ("RegionIV.txt") and sea routes ("SeewegN.txt").
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -36,6 +37,8 @@ bool InCapitals(const QString& name);
 // Reads the port list; returns true when the ports are NOT available (file
 // missing, or a line that could not be read; ports read before stay).
 bool LoadPorts(TStadtList& list, const QString& fileName);
+// The same on the lines of a file already read.
+bool ParsePorts(TStadtList& list, const QStringList& lines);
 
 // A polyline of (latitude, longitude) points: x = latitude, y = longitude.
 using GeoLine = std::vector<QPointF>;
@@ -53,6 +56,9 @@ const std::vector<std::vector<int>>& SeaRouteTable();
 // whether the file exists and its lines could be built; a point number the
 // file lacks reports the standard error and gives false.
 bool LoadSeaAreaLines(const QString& dir, SeaOverlays& overlays, MessageSink& sink);
+// Builds the lines of a table from the point lines of an overlay file.
+bool BuildOverlayLines(const QStringList& lines, const std::vector<std::vector<int>>& table, std::vector<GeoLine>& out,
+                       MessageSink& sink);
 bool LoadSeaRoutes(const QString& dir, SeaOverlays& overlays, MessageSink& sink);
 
 } // namespace velmar

@@ -7,15 +7,16 @@ namespace velmar {
 
 double DecodeReal48(const unsigned char* p)
 {
-    const int e = p[0];
+    const unsigned e = p[0];
     if (e == 0) return 0.0;
-    std::uint64_t f = 0;
-    for (int i = 5; i >= 1; --i) f = (f << 8) | p[i];
-    const bool negative = (f >> 39) & 1u;
-    f &= (std::uint64_t(1) << 39) - 1;
-    const double mantissa = 1.0 + std::ldexp(static_cast<double>(f), -39);
-    const double v = std::ldexp(mantissa, e - 129);
-    return negative ? -v : v;
+    const std::uint64_t f = std::uint64_t(p[1]) | std::uint64_t(p[2]) << 8 | std::uint64_t(p[3]) << 16 |
+                            std::uint64_t(p[4]) << 24 | std::uint64_t(p[5] & 0x7F) << 32;
+    // Every Real48 fits a double exactly: exponent rebiased (129 -> 1023), the
+    // 39-bit fraction moved to the top of the 52-bit one, the sign copied.
+    const std::uint64_t bits = std::uint64_t(p[5] & 0x80) << 56 | std::uint64_t(e - 129 + 1023) << 52 | f << 13;
+    double v;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
 }
 
 void EncodeReal48(double value, unsigned char* out)

@@ -221,7 +221,14 @@ void ReadRecordFile(TobsList& list, const QString& fileName, int& stationCount, 
         buffer = file.readAll();
         data = reinterpret_cast<const unsigned char*>(buffer.constData());
     }
-    Reader in(data, data ? size : 0);
+    ReadRecordBytes(list, fileName, data, data ? size : 0, stationCount, slot, forecastFile, info, sink);
+
+}
+
+void ReadRecordBytes(TobsList& list, const QString& fileName, const unsigned char* data, qint64 size,
+                     int& stationCount, int slot, bool forecastFile, TimeSlotInfo& info, MessageSink& sink)
+{
+    Reader in(data, size);
 
     stationCount = 0;
     const bool createMode = forecastFile || slot == MaxSlots;

@@ -110,6 +110,9 @@ void ReadRecordFile(TobsList& list, const QString& fileName, int& stationCount, 
                     bool forecastFile, TimeSlotInfo& info, MessageSink& sink);
 void ReadRecordFile(TobsList& list, const QString& fileName, int& stationCount, int slot,
                     bool forecastFile, TimeSlotInfo& info);
+// The same on the bytes of a file already in memory; fileName is for messages.
+void ReadRecordBytes(TobsList& list, const QString& fileName, const unsigned char* data, qint64 size,
+                     int& stationCount, int slot, bool forecastFile, TimeSlotInfo& info, MessageSink& sink);
 
 // ---- Writing, for tests and tools (the program itself never writes these) ----
 

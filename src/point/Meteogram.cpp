@@ -120,6 +120,7 @@ private:
     void DrawBars(const std::array<int, 72>& series, bool axes, const QColor& colour, double min, double max);
     void WeatherRow();
     void GustRow(int y);
+    void GustsAndSpeed();
     void WindOnePanel();
     void WindTwoPanels();
     void WindArrows();
@@ -312,9 +313,8 @@ std::array<int, 72> IntSeries(const RealSlots& values, int n, bool (*missing)(do
     return out;
 }
 
-void Drawing::WindOnePanel()
+void Drawing::GustsAndSpeed()
 {
-    DrawPanelFrame(3, l_.LeftEdge, l_.PanelTop, p_, Str("STR10"), Str("STR11"), C(6), C(1), FrameBottom(), l_.RightEdge);
     p_.setPen(C(0));
     GustRow(l_.PanelTop - S(20 * fontScale_));
     std::array<double, 72> work;
@@ -322,19 +322,19 @@ void Drawing::WindOnePanel()
     for (int i = 1; i <= n_; ++i) work[std::size_t(i - 1)] = r_.WindSpeed[i] < 0 ? -99 : r_.WindSpeed[i];
     const AxisBounds speed = AxisRange(work.data(), std::max(0, n_ - 1));
     DrawCurve(IntSeries(r_.WindSpeed, n_, [](double v) { return v < 0; }), 1, true, C(6), speed.min, speed.max);
+}
+
+void Drawing::WindOnePanel()
+{
+    DrawPanelFrame(3, l_.LeftEdge, l_.PanelTop, p_, Str("STR10"), Str("STR11"), C(6), C(1), FrameBottom(), l_.RightEdge);
+    GustsAndSpeed();
     DrawCurve(IntSeries(r_.WindDirection, n_, [](double v) { return v > 360 || v < 0; }), -1, false, C(1), -30, 330);
 }
 
 void Drawing::WindTwoPanels()
 {
     DrawPanelFrame(2, l_.LeftEdge, l_.PanelTop, p_, Str("STR10"), QString(), C(6), C(6), FrameBottom(), l_.RightEdge);
-    p_.setPen(C(0));
-    GustRow(l_.PanelTop - S(20 * fontScale_));
-    std::array<double, 72> work;
-    work.fill(-99);
-    for (int i = 1; i <= n_; ++i) work[std::size_t(i - 1)] = r_.WindSpeed[i] < 0 ? -99 : r_.WindSpeed[i];
-    const AxisBounds speed = AxisRange(work.data(), std::max(0, n_ - 1));
-    DrawCurve(IntSeries(r_.WindSpeed, n_, [](double v) { return v < 0; }), 1, true, C(6), speed.min, speed.max);
+    GustsAndSpeed();
     NextPanel();
     DrawPanelFrame(2, l_.LeftEdge, l_.PanelTop, p_, Str("STR11"), QString(), C(1), C(1), FrameBottom(), l_.RightEdge);
     DrawCurve(IntSeries(r_.WindDirection, n_, [](double v) { return v > 360 || v < 0; }), 1, true, C(1), -30, 330);

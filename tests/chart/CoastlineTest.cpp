@@ -1,5 +1,6 @@
 #include "chart/Coastline.h"
 #include "data/Real48.h"
+#include "support/RecordingDevice.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -254,4 +255,19 @@ TEST(Coastline, GraticuleCodes)
     EXPECT_GT(qGray(crosses.pixel(x, y - 8)), 128);
     // Code 0 draws nothing here (the base map reads it as 5).
     EXPECT_EQ(DarkPixels(draw(0)), 0);
+}
+
+TEST(Coastline, AWindowFarBeyondTheGlobeDrawsItsGraticuleQuickly)
+{
+    // An index line like "5 54 2000000" makes a box two million degrees wide.
+    GeoBox box{60, 50, 60, 0};
+    CoastBoxFromIndex("5 54 2000000\n3 50 -1999990\n", box);
+    EXPECT_EQ(box, (GeoBox{54, 50, 2000000, -1999990}));
+    const MapProjection p = Fit(box, {400, 400});
+    velmar::test::RecordingDevice device(400, 400);
+    QPainter painter(&device);
+    DrawGraticule(painter, 105, p); // labels only on the globe: at most 4 x 721
+    painter.end();
+    EXPECT_GT(device.TextList().size(), 0);
+    EXPECT_LE(device.TextList().size(), 4 * 721);
 }
