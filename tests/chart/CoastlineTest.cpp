@@ -271,3 +271,23 @@ TEST(Coastline, AWindowFarBeyondTheGlobeDrawsItsGraticuleQuickly)
     EXPECT_GT(device.TextList().size(), 0);
     EXPECT_LE(device.TextList().size(), 4 * 721);
 }
+
+TEST(Coastline, TheRealCoastIsWhereTheChartsSayItIs)
+{
+    // The high-resolution northern file drawn over the western Baltic and the Skagerrak.
+    const QString base = QStringLiteral(VELMAR_SOURCE_DIR "/data/coast/mapono");
+    const MapProjection p = Fit({58.2, 53.8, 12.5, 6.5}, {800, 800});
+    const QImage img = Draw(base, p, {800, 800});
+    auto darkNear = [&](double lat, double lon, int radius) {
+        return DarkPixels(img, QRect(p.LonToX(lon) - radius, p.LatToY(lat) - radius, 2 * radius + 1, 2 * radius + 1));
+    };
+    // Coast: the Kiel fjord at Friedrichsort, Grenen at Skagen, Hanstholm, the Fehmarnsund.
+    EXPECT_GT(darkNear(54.390, 10.190, 3), 0);
+    EXPECT_GT(darkNear(57.745, 10.640, 4), 0);
+    EXPECT_GT(darkNear(57.120, 8.600, 4), 0);
+    EXPECT_GT(darkNear(54.400, 11.160, 4), 0);
+    // Open sea: the Skagerrak, the middle of the Kattegat, the North Sea west of Jutland.
+    EXPECT_EQ(darkNear(57.80, 9.00, 8), 0);
+    EXPECT_EQ(darkNear(56.85, 11.30, 8), 0);
+    EXPECT_EQ(darkNear(56.00, 7.00, 8), 0);
+}

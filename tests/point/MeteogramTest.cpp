@@ -3,7 +3,9 @@
 #include "support/RecordingDevice.h"
 #include "support/TestSupport.h"
 
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QPainter>
 
 using namespace velmar;
@@ -217,4 +219,25 @@ TEST(Meteogram, DrawsIntoAnImage)
         }
     EXPECT_GT(red, 300);  // speed curve, temperature, wave heights
     EXPECT_GT(blue, 300); // pressure, water temperature, periods
+}
+
+TEST(Meteogram, ExportForTheSequence)
+{
+    velmar::test::Installation inst;
+    ProgramState& s = inst.state();
+    s.ForecastMode = true;
+    s.settings.Wind = s.settings.Plot1 = s.settings.Druck = true;
+    s.Slots = {12, 6};
+    for (const char* name : {"Kieler Bucht", "XR Boje 7", "Arkona"}) {
+        auto r = std::make_unique<StationRecord>(Series("D1", name));
+        s.ForecastList.Add(std::move(r));
+    }
+    QTemporaryDir out;
+    const QString list = out.path() + "/Aktselect.txt";
+    EXPECT_EQ(ExportMeteograms(s, 5, list, out.path(), QSize(800, 600)), 5); // no file: nothing happens
+    velmar::test::WriteAll(list, "Kieler Bucht\nGibt es nicht\nXR Boje\n");
+    EXPECT_EQ(ExportMeteograms(s, 5, list, out.path(), QSize(800, 600)), 7);
+    EXPECT_EQ(QImage(out.path() + "/Pic5.bmp").size(), QSize(800, 590));
+    EXPECT_TRUE(QFile::exists(out.path() + "/Pic6.bmp"));
+    EXPECT_FALSE(QFile::exists(out.path() + "/Pic7.bmp"));
 }
