@@ -138,6 +138,14 @@ TFKarte::TFKarte(ProgramState& state, QSize size, QWidget* parent) : QDialog(par
         }
     });
     rubberBand_ = new QRubberBand(QRubberBand::Rectangle, paintBox_);
+    // The route hint shown by the hint button.
+    memo2_ = new QPlainTextEdit(paintBox_);
+    memo2_->setObjectName(QStringLiteral("Memo2"));
+    memo2_->setReadOnly(true);
+    memo2_->setPlainText(QStringLiteral("Start: Linke Maustaste.Weitere Wegpunkte mit Mausklick, max\n12Pkt\n"
+                                        "Ende: Rechte Maustaste oder STRG und Mausklick.\nRechte Maustaste öffnet  Menü."));
+    memo2_->setGeometry(10, 10, 380, 90);
+    memo2_->hide();
 
     // 1. Size from the main window's screen size; small buttons below 1000 pixels.
     chartSize_ = size;
@@ -226,9 +234,12 @@ void TFKarte::BuildToolBar()
         s_.CurrentRecord = &s_.CurrentList().At(s_.MarkedPoint);
         if (ShowMeteogram) ShowMeteogram();
     });
-    add("TBStrecke");
-    add("TBEnroute");
-    add("TipButton");
+    connect(add("TBStrecke"), &QToolButton::clicked, this, [this] { NotYetBuilt(); });
+    connect(add("TBEnroute"), &QToolButton::clicked, this, [this] { NotYetBuilt(); });
+    connect(add("TipButton"), &QToolButton::clicked, this, [this] {
+        memo2_->setVisible(!memo2_->isVisible());
+        memo2_->raise();
+    });
     toolBar_->addSeparator();
     connect(add("TBTermin"), &QToolButton::clicked, this, [this] {
         if (ovcLtimes_->isVisible()) {
@@ -315,7 +326,8 @@ void TFKarte::BuildToolBar()
     connect(items_["mailto"], &QAction::triggered, this,
             [this] { QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + s_.settings.MailAddress)); });
     add("TBInfo", false, popAbout)->setPopupMode(QToolButton::InstantPopup);
-    connect(add("TBSun"), &QToolButton::clicked, this, [this] { if (ShowSunMoon) ShowSunMoon(); });
+    connect(add("TBSun"), &QToolButton::clicked, this, [this] { ShowSunMoon ? ShowSunMoon() : NotYetBuilt(); });
+    for (const char* item : {"GPSStart", "GPSStop"}) connect(items_[item], &QAction::triggered, this, [this] { NotYetBuilt(); });
 }
 
 QToolButton* TFKarte::Button(const QString& name) const
@@ -428,11 +440,16 @@ bool TFKarte::FullPassInto(QPainter& painter, QSize size, BaseMapCache* cache)
             painter.setBrush(Qt::NoBrush);
             painter.drawEllipse(QPoint(markX_, markY_), 16, 16);
         }
+        passError_.clear();
         return true;
     } catch (const std::exception& e) {
+        // Tell the user once per failure, outside the paint event: a damaged
+        // file must not bring up a box on every repaint.
         const QString text = QString::fromLocal8Bit(e.what());
-        // Report once, outside the paint event.
-        QTimer::singleShot(0, this, [text] { Messages().Error(text); });
+        if (text != passError_) {
+            passError_ = text;
+            QTimer::singleShot(0, this, [text] { Messages().Error(text); });
+        }
         return false;
     }
 }
@@ -454,6 +471,8 @@ QImage TFKarte::RenderChart()
 }
 
 void TFKarte::Redraw() { paintBox_->update(); }
+
+void TFKarte::NotYetBuilt() { Messages().Information(Text("Mainform", QStringLiteral("NotAvailable"))); }
 
 // ---------------------------------------------------------------------------
 // Activation and data kinds
@@ -500,6 +519,7 @@ void TFKarte::PrepareChartMode()
                 if (toolBar_->widgetForAction(a) == b) a->setVisible(on);
     };
     // 1.
+    memo2_->hide();
     enable({"TipButton", "Bildbutton", "TBStrecke"}, false);
     EndZoom();
     enable({"TBWetter", "TBWind", "TBSee"}, true);

@@ -124,6 +124,7 @@ private:
     bool FullPassInto(QPainter& painter, QSize size, BaseMapCache* cache);
     void KeyElement(int delta);
     void KeyGroup(bool next);
+    void NotYetBuilt();
 
     ProgramState& s_;
     QSize chartSize_;
@@ -133,6 +134,7 @@ private:
     TPaintBox* paintBox_ = nullptr;
     QLabel* lbHint_ = nullptr;
     QPlainTextEdit* memwerte_ = nullptr;
+    QPlainTextEdit* memo2_ = nullptr;
     QListWidget* ovcLtimes_ = nullptr;
     QWidget* searchBox_ = nullptr;
     QLineEdit* searchEdit_ = nullptr;
@@ -152,6 +154,7 @@ private:
     QPoint zoomStart_;
     int markX_ = 0, markY_ = 0;
     std::vector<int> timeListSlots_;
+    QString passError_; // the last drawing failure told to the user
 };
 
 } // namespace velmar

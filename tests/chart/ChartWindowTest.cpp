@@ -294,3 +294,16 @@ TEST_F(ChartWindow, EnglishCaptionsAfterALanguageSwitch)
     QApplication::processEvents();
     EXPECT_EQ(chart->Button("TBFilm")->toolTip(), "Automatischer Ablauf");
 }
+
+TEST_F(ChartWindow, ADamagedCoastFileIsToldOnceNotOnEveryRepaint)
+{
+    Open(4);
+    velmar::test::WriteAll(inst.Dir() + "seemap.anz", "5 54 10\n"); // five points the block file lacks
+    velmar::test::WriteAll(inst.Dir() + "seemap.blk", QByteArray(18, '\0'));
+    chart->FormActivate(); // base map dirty: the next passes reread the files
+    for (int i = 0; i < 3; ++i) {
+        chart->RenderChart();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(messages.Texts(), QStringList{"Read beyond end of file"});
+}
