@@ -472,6 +472,16 @@ QImage TFKarte::RenderChart()
 
 void TFKarte::Redraw() { paintBox_->update(); }
 
+const StationRecord* TFKarte::TimeRecord() const
+{
+    // The times of the shown slots come from the current record when it
+    // belongs to the list on the chart (after an observation load it may
+    // still be a forecast point), else from the list's first record.
+    const TobsList& list = s_.ForecastMode ? s_.ForecastList : s_.ObservationList;
+    if (s_.CurrentRecord && list.IndexOf(s_.CurrentRecord) >= 0) return s_.CurrentRecord;
+    return list.Empty() ? nullptr : &list.At(0);
+}
+
 void TFKarte::NotYetBuilt() { Messages().Information(Text("Mainform", QStringLiteral("NotAvailable"))); }
 
 // ---------------------------------------------------------------------------
@@ -527,7 +537,7 @@ void TFKarte::PrepareChartMode()
     memwerte_->hide();
     // 2.-4.
     s_.TimeIndex = 72;
-    const StationRecord* record = s_.CurrentRecord;
+    const StationRecord* record = TimeRecord();
     if (s_.ForecastMode) {
         s_.TimeIndex = rememberedForecastSlot_;
         if (OneOf(s_.Edition, {E::Dravona, E::Quessel, E::Tolvek}) && !s_.OutlookMode)
@@ -606,8 +616,8 @@ void TFKarte::FillLists()
     for (int i = 0; i < list.Count(); ++i) searchList_->addItem(list.At(i).StationName);
     ovcLtimes_->clear();
     timeListSlots_.clear();
-    if (s_.CurrentRecord) {
-        for (const TimeListEntry& e : TimeListEntries(*s_.CurrentRecord, s_.Slots.TimeSlotCount, !s_.ForecastMode,
+    if (const StationRecord* r = TimeRecord()) {
+        for (const TimeListEntry& e : TimeListEntries(*r, s_.Slots.TimeSlotCount, !s_.ForecastMode,
                                                       s_.ObsSlotLoaded)) {
             ovcLtimes_->addItem(e.text);
             timeListSlots_.push_back(e.slot);
@@ -695,17 +705,18 @@ void TFKarte::StepTime(TimeStep step)
     const int count = std::clamp<int>(s_.Slots.TimeSlotCount, 1, 72);
     const int before = s_.TimeIndex;
     s_.TimeIndex = velmar::StepTime(s_.TimeIndex, step, count);
-    if (s_.CurrentRecord) s_.ShownTime = s_.CurrentRecord->Times[s_.TimeIndex];
+    if (const StationRecord* r = TimeRecord()) s_.ShownTime = r->Times[s_.TimeIndex];
     if (s_.TimeIndex != before) Redraw();
     ShowTimeText();
 }
 
 void TFKarte::ChooseTime(int entry)
 {
-    if (entry < 0 || entry >= static_cast<int>(timeListSlots_.size()) || !s_.CurrentRecord) return;
+    const StationRecord* r = TimeRecord();
+    if (entry < 0 || entry >= static_cast<int>(timeListSlots_.size()) || !r) return;
     // The entry's own slot stands for its time: the text has no year.
-    const double t = s_.CurrentRecord->Times[timeListSlots_[std::size_t(entry)]];
-    s_.TimeIndex = SlotOfTime(*s_.CurrentRecord, s_.Slots.TimeSlotCount, t);
+    const double t = r->Times[timeListSlots_[std::size_t(entry)]];
+    s_.TimeIndex = SlotOfTime(*r, s_.Slots.TimeSlotCount, t);
     s_.ShownTime = t;
     ShowTimeText();
     ovcLtimes_->hide();
@@ -728,7 +739,7 @@ void TFKarte::AnimateTimes()
     while (animating_ && isVisible()) {
         const int before = s_.TimeIndex;
         if (s_.TimeIndex < count) ++s_.TimeIndex;
-        if (s_.CurrentRecord) s_.ShownTime = s_.CurrentRecord->Times[s_.TimeIndex];
+        if (const StationRecord* r = TimeRecord()) s_.ShownTime = r->Times[s_.TimeIndex];
         ShowTimeText();
         if (s_.TimeIndex != before) paintBox_->repaint();
         Delay(500);
@@ -1043,7 +1054,8 @@ int TFKarte::ExportChartFrames(const QString& directory)
         QFont font(QStringLiteral("Arial"), 10, QFont::Bold);
         painter.setFont(font);
         FullPassInto(painter, chartSize_, nullptr);
-        const double t = s_.CurrentRecord ? s_.CurrentRecord->Times[slot] : 0;
+        const StationRecord* r = TimeRecord();
+        const double t = r ? r->Times[slot] : 0;
         font.setPointSize(25);
         painter.setFont(font);
         const QString line1 = FormatDateTime(QStringLiteral("ddd dd/mm/yyyy  hh \" UTC\""), t);

@@ -125,6 +125,7 @@ private:
     void KeyElement(int delta);
     void KeyGroup(bool next);
     void NotYetBuilt();
+    const StationRecord* TimeRecord() const;
 
     ProgramState& s_;
     QSize chartSize_;

@@ -307,3 +307,29 @@ TEST_F(ChartWindow, ADamagedCoastFileIsToldOnceNotOnEveryRepaint)
     }
     EXPECT_EQ(messages.Texts(), QStringList{"Read beyond end of file"});
 }
+
+TEST_F(ChartWindow, ObservationTimesComeFromTheObservations)
+{
+    Open(16); // the forecast's last point is the current record now
+    const double obsTime = Today() + 12 / 24.0;
+    RecordFileWriter w;
+    StationRecord r;
+    r.StationId = "D1";
+    r.StationName = "Kiel";
+    r.Latitude = 54.5;
+    r.Longitude = 10.2;
+    r.Times[1] = obsTime;
+    r.WindSpeed[1] = 12;
+    r.WindDirection[1] = 250;
+    w.Station(r, 2, 3, 1);
+    ASSERT_TRUE(w.Save(inst.DataDir() + FormatDateTime("yymmdd", Today()) + "12.aon"));
+    chart->DataKindChosen(DataKind::Observation);
+    EXPECT_FALSE(s().ForecastMode);
+    EXPECT_EQ(s().TimeIndex, 72);
+    EXPECT_EQ(chart->Panel(3), "Akt: " + FormatDateTime("ddd dd/mmm hh", obsTime) + " UTC");
+    chart->StepTime(TimeStep::Previous); // no observation file for slot 71
+    EXPECT_EQ(s().TimeIndex, 71);
+    EXPECT_EQ(chart->Panel(3), "Keine Daten");
+    chart->StepTime(TimeStep::Next);
+    EXPECT_DOUBLE_EQ(s().ShownTime, obsTime);
+}
