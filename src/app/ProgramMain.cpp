@@ -3,14 +3,14 @@
 #include "app/AppState.h"
 #include "app/InstanceLock.h"
 #include "app/Startup.h"
+#include "app/TAboutBox.h"
 #include "app/TMainform.h"
 #include "chart/Coastline.h"
 #include "chart/TFKarte.h"
-#include "point/TFMeteogr.h"
-#include "app/TAboutBox.h"
-#include "ui/HelpViewer.h"
 #include "data/DataFiles.h"
+#include "point/TFMeteogr.h"
 #include "ui/DialogSink.h"
+#include "ui/HelpViewer.h"
 
 #include <QApplication>
 #include <QLocale>
