@@ -145,10 +145,11 @@ void ChooseRegionMap(ProgramState& s, MessageSink& sink)
 namespace {
 
 // Walks the index lines and draws the blocks in the window; fetch(offset,
-// bytes) reads block bytes (empty on failure).
-void WalkCoast(QPainter& painter, const std::vector<IndexLine>& lines, qint64 fileSize,
-               const std::function<QByteArray(qint64, qint64)>& fetch, bool latitudeSorted, const MapProjection& p,
-               const CoastPen& coastPen)
+// bytes, storage) gives the block's bytes (read into storage where needed),
+// nullptr on failure.
+using BlockFetch = std::function<const char*(qint64 offset, qint64 bytes, QByteArray& storage)>;
+void WalkCoast(QPainter& painter, const std::vector<IndexLine>& lines, qint64 fileSize, const BlockFetch& fetch,
+               bool latitudeSorted, const MapProjection& p, const CoastPen& coastPen)
 {
     int lonMin = Trunc32(p.lon0);
     if (lonMin <= 0) lonMin -= 1;
@@ -160,6 +161,7 @@ void WalkCoast(QPainter& painter, const std::vector<IndexLine>& lines, qint64 fi
     pen.setWidth(std::max(1, coastPen.width));
     painter.setPen(pen);
     qint64 record = 0;
+    QByteArray buffer;
     QPolygon run;
     auto flush = [&] {
         if (run.size() == 1) painter.drawPoint(run[0]);
@@ -173,9 +175,9 @@ void WalkCoast(QPainter& painter, const std::vector<IndexLine>& lines, qint64 fi
             const qint64 offset = record * RecordSize;
             const qint64 bytes = qint64(l.n) * RecordSize;
             if (offset + bytes > fileSize) throw CoastFileError("Read beyond end of file");
-            const QByteArray buffer = fetch(offset, bytes);
-            if (buffer.size() != bytes) throw CoastFileError("Read beyond end of file");
-            const auto* d = reinterpret_cast<const unsigned char*>(buffer.constData());
+            const char* block = fetch(offset, bytes, buffer);
+            if (!block) throw CoastFileError("Read beyond end of file");
+            const auto* d = reinterpret_cast<const unsigned char*>(block);
             for (int i = 0; i < l.n; ++i, d += RecordSize) {
                 const double lon = DecodeReal48(d);
                 const double lat = DecodeReal48(d + 6);
@@ -208,9 +210,14 @@ void DrawCoastline(QPainter& painter, const QString& base, const MapProjection& 
     std::vector<IndexLine> lines;
     if (!ReadIndex(base + QStringLiteral(".anz"), lines, true)) throw CoastFileError("File not found");
     // Only the blocks in the window are read.
-    WalkCoast(painter, lines, blocks.size(),
-              [&blocks](qint64 offset, qint64 bytes) { return blocks.seek(offset) ? blocks.read(bytes) : QByteArray(); },
-              LatitudeSorted(base), p, coastPen);
+    WalkCoast(
+        painter, lines, blocks.size(),
+        [&blocks](qint64 offset, qint64 bytes, QByteArray& storage) -> const char* {
+            if (!blocks.seek(offset)) return nullptr;
+            storage = blocks.read(bytes);
+            return storage.size() == bytes ? storage.constData() : nullptr;
+        },
+        LatitudeSorted(base), p, coastPen);
 }
 
 void DrawCoastlineData(QPainter& painter, const QByteArray& indexText, const QByteArray& blockBytes,
@@ -218,9 +225,11 @@ void DrawCoastlineData(QPainter& painter, const QByteArray& indexText, const QBy
 {
     std::vector<IndexLine> lines;
     ParseIndex(indexText, lines, true);
-    WalkCoast(painter, lines, blockBytes.size(),
-              [&blockBytes](qint64 offset, qint64 bytes) { return blockBytes.mid(offset, bytes); }, latitudeSorted,
-              p, pen);
+    // The caller checked offset + bytes against the size: no copy needed.
+    WalkCoast(
+        painter, lines, blockBytes.size(),
+        [&blockBytes](qint64 offset, qint64, QByteArray&) { return blockBytes.constData() + offset; },
+        latitudeSorted, p, pen);
 }
 
 namespace {

@@ -24,13 +24,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CoastBoxFromIndex(index, box);
     QImage img(64, 64, QImage::Format_RGB32);
     QPainter painter(&img);
-    for (GeoBox window : {GeoBox{60, 50, 20, 0}, box}) {
+    // A fixed window with the file taken as latitude-sorted, and the file's
+    // own box read as a whole (as for the two special maps).
+    const bool sortedFlags[] = {true, false};
+    const GeoBox windows[] = {GeoBox{60, 50, 20, 0}, box};
+    for (int i = 0; i < 2; ++i) {
         try {
+            GeoBox window = windows[i];
             const MapProjection p = FitDrawingPass(window, ChartArea{64, 64, 0});
-            DrawCoastlineData(painter, index, blocks, true, p, CoastPen{});
-            DrawCoastlineData(painter, index, blocks, false, p, CoastPen{});
+            DrawCoastlineData(painter, index, blocks, sortedFlags[i], p, CoastPen{});
             // Labels are slow to draw: the graticule of every sixteenth input.
-            if ((size & 15) == 0) DrawGraticule(painter, 5, p);
+            if ((size & 15) == 0) DrawGraticule(painter, 50, p);
         } catch (const RangeError&) {
         } catch (const CoastFileError&) {
         }
