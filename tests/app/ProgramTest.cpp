@@ -88,15 +88,19 @@ TEST(Program, ASecondCopyOfAnyEditionIsRefusedWith255)
     QProcess first;
     first.setProcessEnvironment(prog.Env(false));
     first.setWorkingDirectory(prog.dir.path());
-    first.start(prog.Launcher("velmar"), {});
-    ASSERT_TRUE(first.waitForStarted());
-    // Wait until the first copy holds its lock (its directories exist by then).
+    // A probe started while the first copy is still starting up may take the lock
+    // itself; the first copy is then the one refused, so it is started again.
     QString out;
     int rc = 0;
     for (int i = 0; i < 100; ++i) {
+        if (first.state() == QProcess::NotRunning) {
+            first.start(prog.Launcher("velmar"), {});
+            ASSERT_TRUE(first.waitForStarted());
+            QThread::msleep(100);
+        }
         rc = prog.Run("dravona", out);
         if (rc == 255) break;
-        QThread::msleep(100);
+        first.waitForFinished(100);
     }
     EXPECT_EQ(rc, 255);
     EXPECT_TRUE(out.contains("VELMAR OSTREVAN bereits gestartet!")) << out.toStdString();
