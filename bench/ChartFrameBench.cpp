@@ -4,8 +4,8 @@
 // animation step.
 #include "BenchSupport.h"
 #include "../tools/demo/DemoData.h"
-#include "app/AppState.h"
-#include "app/Messages.h"
+#include "data/ProgramState.h"
+#include "data/Messages.h"
 #include "chart/ChartLogic.h"
 #include "chart/Coastline.h"
 #include "chart/PointSelection.h"

@@ -2,7 +2,7 @@
 // blocks A, B and C) against reading the same file raw with cat. Goal: at
 // most twice the raw read.
 #include "BenchSupport.h"
-#include "app/Messages.h"
+#include "data/Messages.h"
 #include "data/DateTime.h"
 #include "data/RecordFile.h"
 
@@ -47,7 +47,7 @@ int main(int argc, char** argv)
     TimeSlotInfo info;
     CapturingSink sink;
     int count = 0;
-    TobsList list;
+    StationList list;
     const double read = bench::BestOf(7, [&] { ReadRecordFile(list, path, count, 1, true, info, sink); });
     if (count != 4500 || !sink.entries.empty()) {
         std::fprintf(stderr, "bench_recordfile: read %d stations, %zu messages\n", count, sink.entries.size());

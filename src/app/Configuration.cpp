@@ -1,6 +1,6 @@
 #include "app/Configuration.h"
 
-#include "app/AppState.h"
+#include "data/ProgramState.h"
 #include "app/IniFile.h"
 #include "app/SecretStore.h"
 #include "data/Helpers.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The main menu's edition table and its hover behaviour, apart from the
 // widgets so they can be checked on their own.
-#include "app/Edition.h"
+#include "data/Edition.h"
 
 #include <QString>
 #include <array>

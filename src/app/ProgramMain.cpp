@@ -1,14 +1,14 @@
 #include "app/ProgramMain.h"
 
-#include "app/AppState.h"
+#include "data/ProgramState.h"
 #include "app/InstanceLock.h"
 #include "app/Startup.h"
-#include "app/TAboutBox.h"
-#include "app/TMainform.h"
+#include "app/AboutBox.h"
+#include "app/MainMenuWindow.h"
 #include "chart/Coastline.h"
-#include "chart/TFKarte.h"
+#include "chart/ChartWindow.h"
 #include "data/DataFiles.h"
-#include "point/TFMeteogr.h"
+#include "point/MeteogramWindow.h"
 #include "ui/DialogSink.h"
 #include "ui/HelpViewer.h"
 
@@ -48,25 +48,25 @@ int RunProgram(int argc, char** argv)
     SetCoastlineChoice(ChooseRegionMap);
 
     // The long-lived windows, in their order; the main menu comes first.
-    auto mainform = std::make_unique<TMainform>(s);
-    auto meteogram = std::make_unique<TFMeteogr>(s, mainform->size(), mainform.get());
-    auto chart = std::make_unique<TFKarte>(s, mainform->size(), mainform.get());
+    auto mainform = std::make_unique<MainMenuWindow>(s);
+    auto meteogram = std::make_unique<MeteogramWindow>(s, mainform->size(), mainform.get());
+    auto chart = std::make_unique<ChartWindow>(s, mainform->size(), mainform.get());
     meteogram->ShowHelp = [&](const QString& topic) { OpenHelp(s.ProgramDir + mainform->HelpFile(), topic); };
     meteogram->AfterClose = [&] {
         if (QToolButton* b = chart->Button(QStringLiteral("Bildbutton"))) b->setEnabled(false);
-        chart->PaintBox1()->unsetCursor();
+        chart->canvas()->unsetCursor();
     };
     chart->ShowMeteogram = [&] { meteogram->exec(); };
     chart->ReloadData = [&s] { return LoadNewestData(s); };
-    chart->ShowAbout = [&] { TAboutBox(mainform->SavedTitle(), chart.get()).exec(); };
+    chart->ShowAbout = [&] { AboutBox(mainform->SavedTitle(), chart.get()).exec(); };
     chart->ShowHelp = [&](const QString& topic) { OpenHelp(s.ProgramDir + mainform->HelpFile(), topic); };
     mainform->ShowChart = [&](bool modal) {
-        chart->FormActivate();
+        chart->activated();
         if (modal) chart->exec();
         else chart->show();
     };
     // The sequence starts by itself only in the presentation mode.
-    if (s.PresentationMode && s.settings.Automatisch) mainform->Timer1()->start(0);
+    if (s.PresentationMode && s.settings.Automatisch) mainform->sequenceTimer()->start(0);
 
     mainform->show();
     if (qEnvironmentVariableIsSet("VELMAR_SMOKE")) {

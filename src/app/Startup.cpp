@@ -1,6 +1,6 @@
 #include "app/Startup.h"
 
-#include "app/AppState.h"
+#include "data/ProgramState.h"
 #include "app/Configuration.h"
 #include "data/TextFiles.h"
 

@@ -3,7 +3,7 @@
 #include "chart/PointSelection.h"
 #include "data/DateTime.h"
 #include "data/Round.h"
-#include "ui/Translation.h"
+#include "data/Translation.h"
 
 #include <QFont>
 #include <QPainter>

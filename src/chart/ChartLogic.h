@@ -2,7 +2,7 @@
 // The chart window's arithmetic and texts, apart from its widgets: time
 // stepping, the time texts, the old-data test, the print title, the frame
 // export slots and the chart drawing pass itself.
-#include "app/AppState.h"
+#include "data/ProgramState.h"
 #include "chart/Coastline.h"
 #include "chart/ElementPlots.h"
 
@@ -57,13 +57,13 @@ QPoint LegendPosition(int legende, QSize image, QSize text);
 
 // Everything one chart picture shows besides the base map.
 struct ChartScene {
-    const TobsList* list = nullptr;
+    const StationList* list = nullptr;
     const std::vector<int>* selection = nullptr;
     int onlyPoint = -1; // >= 0: draw this point only
     int timeIndex = 1;
     QString plotString = QStringLiteral("F");
     PlotStyle style;
-    const TStadtList* ports = nullptr; // shown when set
+    const PortList* ports = nullptr; // shown when set
     GeoBox mapWindow;
     std::array<Colour, 12> colours = DefaultPlotColours;
 };

@@ -1,10 +1,10 @@
 #include "chart/Coastline.h"
 
-#include "app/Messages.h"
+#include "data/Messages.h"
 #include "data/Real48.h"
 #include "data/Round.h"
 #include "data/TextFiles.h"
-#include "ui/Translation.h"
+#include "data/Translation.h"
 
 #include <QFile>
 #include <QFileInfo>

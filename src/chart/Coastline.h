@@ -2,7 +2,7 @@
 // The chart's base map: the coastline from the block/index file pair that
 // ships with the program, the graticule with its degree labels, and the
 // region choice that goes with a loaded forecast.
-#include "app/AppState.h"
+#include "data/ProgramState.h"
 #include "chart/Projection.h"
 #include "point/WeatherSymbols.h" // ToQColor
 

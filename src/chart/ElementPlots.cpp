@@ -3,7 +3,7 @@
 #include "data/Helpers.h"
 #include "data/Round.h"
 #include "point/WeatherSymbols.h"
-#include "ui/Translation.h"
+#include "data/Translation.h"
 
 #include <QBrush>
 #include <QFontMetrics>

@@ -5,7 +5,7 @@
 //
 // Everything here draws on a QPainter with explicit inputs, so the same call
 // paints the chart window, a printer page or a QImage.
-#include "app/AppState.h"
+#include "data/ProgramState.h"
 #include "data/RecordFile.h"
 
 #include <QString>

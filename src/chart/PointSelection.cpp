@@ -4,7 +4,7 @@
 #include "chart/ElementPlots.h"
 #include "data/Helpers.h"
 #include "data/Round.h"
-#include "ui/Translation.h"
+#include "data/Translation.h"
 
 #include <QDateTime>
 #include <QFontMetrics>
@@ -28,7 +28,7 @@ void ThinCell(std::vector<int>& cell, int density, std::uint32_t seed)
     }
 }
 
-std::vector<int> SelectPoints(const TobsList& list, const GeoBox& w, int density, std::uint32_t seed)
+std::vector<int> SelectPoints(const StationList& list, const GeoBox& w, int density, std::uint32_t seed)
 {
     const double cw = std::fabs(w.east - w.west) * 10.0 / 9.0;
     const double ch = std::fabs(w.north - w.south) * 10.0 / 9.0;
@@ -55,12 +55,12 @@ std::vector<int> SelectPoints(const TobsList& list, const GeoBox& w, int density
     return selection;
 }
 
-std::vector<int> SelectPoints(const TobsList& list, const GeoBox& window, int density)
+std::vector<int> SelectPoints(const StationList& list, const GeoBox& window, int density)
 {
     return SelectPoints(list, window, density, static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
 }
 
-int NearestPoint(const TobsList& list, const MapProjection& p, QPoint mouse, int radius)
+int NearestPoint(const StationList& list, const MapProjection& p, QPoint mouse, int radius)
 {
     int best = -1;
     long long bestDistance = 0;
@@ -85,10 +85,10 @@ int NearestPoint(const TobsList& list, const MapProjection& p, QPoint mouse, int
     return best;
 }
 
-int NearestPort(const TStadtList& ports, const MapProjection& p, QPoint mouse)
+int NearestPort(const PortList& ports, const MapProjection& p, QPoint mouse)
 {
     for (int i = 0; i < ports.Count(); ++i) {
-        const TStadt& s = ports.At(i);
+        const PortEntry& s = ports.At(i);
         try {
             const double dx = p.LonToX(s.Longitude) - mouse.x(), dy = p.LatToY(s.Latitude) - mouse.y();
             if (dx * dx + dy * dy < 16) return i;
@@ -98,7 +98,7 @@ int NearestPort(const TStadtList& ports, const MapProjection& p, QPoint mouse)
     return -1;
 }
 
-int FindPointByName(const TobsList& list, const QString& text)
+int FindPointByName(const StationList& list, const QString& text)
 {
     if (text.size() <= 3) return -1;
     const QString search = text.left(12);
@@ -168,11 +168,11 @@ QStringList MemwerteLines(const StationRecord& r, int slot, int windUnit)
     return lines;
 }
 
-void DrawPorts(QPainter& painter, const TStadtList& ports, const MapProjection& p, const GeoBox& w,
+void DrawPorts(QPainter& painter, const PortList& ports, const MapProjection& p, const GeoBox& w,
                const std::array<Colour, 12>& colours)
 {
     const QFontMetrics fm(painter.font());
-    for (const TStadt& s : ports) {
+    for (const PortEntry& s : ports) {
         if (!(s.Latitude > w.south && s.Latitude < w.north && s.Longitude > w.west && s.Longitude < w.east)) continue;
         const int x = p.LonToX(s.Longitude), y = p.LatToY(s.Latitude);
         if (s.InCapitals) {

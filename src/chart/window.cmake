@@ -1,1 +1,1 @@
-list(APPEND WIDGET_SOURCES chart/TFKarte.cpp chart/TFKarte.h)
+list(APPEND WIDGET_SOURCES chart/ChartWindow.cpp chart/ChartWindow.h)

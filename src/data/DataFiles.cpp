@@ -1,11 +1,11 @@
 #include "data/DataFiles.h"
 
-#include "app/AppState.h"
-#include "app/Messages.h"
+#include "data/ProgramState.h"
+#include "data/Messages.h"
 #include "data/DateTime.h"
 #include "data/Helpers.h"
 #include "data/TextFiles.h"
-#include "ui/Translation.h"
+#include "data/Translation.h"
 
 #include <QDir>
 #include <QFile>

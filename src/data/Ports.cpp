@@ -1,6 +1,6 @@
 #include "data/Ports.h"
 
-#include "app/Messages.h"
+#include "data/Messages.h"
 #include "data/Helpers.h"
 #include "data/TextFiles.h"
 
@@ -8,9 +8,9 @@
 
 namespace velmar {
 
-const TStadt* TStadtList::FindFirst(const std::function<bool(const TStadt&)>& pred) const
+const PortEntry* PortList::FindFirst(const std::function<bool(const PortEntry&)>& pred) const
 {
-    for (const TStadt& s : items_)
+    for (const PortEntry& s : items_)
         if (pred(s)) return &s;
     return nullptr;
 }
@@ -33,7 +33,7 @@ bool ReadNumber(const QString& line, int& pos, double& value)
 
 } // namespace
 
-bool LoadPorts(TStadtList& list, const QString& fileName)
+bool LoadPorts(PortList& list, const QString& fileName)
 {
     if (!QFileInfo(fileName).isFile()) return true;
     QStringList lines;
@@ -41,7 +41,7 @@ bool LoadPorts(TStadtList& list, const QString& fileName)
     return ParsePorts(list, lines);
 }
 
-bool ParsePorts(TStadtList& list, const QStringList& lines)
+bool ParsePorts(PortList& list, const QStringList& lines)
 {
     list.Clear();
     bool any = false;
@@ -50,7 +50,7 @@ bool ParsePorts(TStadtList& list, const QStringList& lines)
         int pos = 0;
         double lat = 0, lon = 0;
         if (!ReadNumber(line, pos, lat) || !ReadNumber(line, pos, lon)) return true;
-        TStadt s;
+        PortEntry s;
         s.Name = line.mid(pos);
         s.Latitude = DegMinToDegrees(lat);
         s.Longitude = DegMinToDegrees(lon);

@@ -11,24 +11,24 @@ namespace velmar {
 
 class MessageSink;
 
-struct TStadt {
+struct PortEntry {
     QString Name;
     double Latitude = 0, Longitude = 0;
     bool InCapitals = false;
 };
 
-class TStadtList {
+class PortList {
 public:
     int Count() const { return static_cast<int>(items_.size()); }
-    const TStadt& At(int i) const { return items_.at(static_cast<std::size_t>(i)); }
-    const TStadt* FindFirst(const std::function<bool(const TStadt&)>& pred) const;
-    void Add(TStadt s) { items_.push_back(std::move(s)); }
+    const PortEntry& At(int i) const { return items_.at(static_cast<std::size_t>(i)); }
+    const PortEntry* FindFirst(const std::function<bool(const PortEntry&)>& pred) const;
+    void Add(PortEntry s) { items_.push_back(std::move(s)); }
     void Clear() { items_.clear(); }
     auto begin() const { return items_.begin(); }
     auto end() const { return items_.end(); }
 
 private:
-    std::vector<TStadt> items_;
+    std::vector<PortEntry> items_;
 };
 
 // True when the name equals its upper-case form.
@@ -36,9 +36,9 @@ bool InCapitals(const QString& name);
 
 // Reads the port list; returns true when the ports are NOT available (file
 // missing, or a line that could not be read; ports read before stay).
-bool LoadPorts(TStadtList& list, const QString& fileName);
+bool LoadPorts(PortList& list, const QString& fileName);
 // The same on the lines of a file already read.
-bool ParsePorts(TStadtList& list, const QStringList& lines);
+bool ParsePorts(PortList& list, const QStringList& lines);
 
 // A polyline of (latitude, longitude) points: x = latitude, y = longitude.
 using GeoLine = std::vector<QPointF>;

@@ -1,6 +1,6 @@
 #include "data/RecordFile.h"
 
-#include "app/Messages.h"
+#include "data/Messages.h"
 #include "data/DateTime.h"
 #include "data/Real48.h"
 
@@ -36,14 +36,14 @@ bool StationRecord::IsSeaPoint() const
            c == QLatin1Char('W');
 }
 
-int TobsList::IndexOf(const StationRecord* record) const
+int StationList::IndexOf(const StationRecord* record) const
 {
     for (std::size_t i = 0; i < records_.size(); ++i)
         if (records_[i].get() == record) return static_cast<int>(i);
     return -1;
 }
 
-StationRecord* TobsList::Get(int pos)
+StationRecord* StationList::Get(int pos)
 {
     if (pos < 0 || pos >= Count()) throw RangeError();
     StationRecord* r = records_[static_cast<std::size_t>(pos)].get();
@@ -51,13 +51,13 @@ StationRecord* TobsList::Get(int pos)
     return r;
 }
 
-StationRecord* TobsList::FindFirst(const Predicate& pred)
+StationRecord* StationList::FindFirst(const Predicate& pred)
 {
     int start = 0;
     return FindNext(pred, start);
 }
 
-StationRecord* TobsList::FindNext(const Predicate& pred, int& start)
+StationRecord* StationList::FindNext(const Predicate& pred, int& start)
 {
     for (int i = std::max(start, 0); i < Count(); ++i) {
         StationRecord* r = records_[static_cast<std::size_t>(i)].get();
@@ -71,7 +71,7 @@ StationRecord* TobsList::FindNext(const Predicate& pred, int& start)
     return nullptr;
 }
 
-StationRecord* TobsList::FindNearest(const Measure& measure)
+StationRecord* StationList::FindNearest(const Measure& measure)
 {
     StationRecord* best = nullptr;
     int bestValue = 0;
@@ -86,9 +86,9 @@ StationRecord* TobsList::FindNearest(const Measure& measure)
     return best;
 }
 
-void TobsList::Add(std::unique_ptr<StationRecord> record) { records_.push_back(std::move(record)); }
+void StationList::Add(std::unique_ptr<StationRecord> record) { records_.push_back(std::move(record)); }
 
-void TobsList::Clear()
+void StationList::Clear()
 {
     if (current_ && *current_ && IndexOf(*current_) >= 0) *current_ = nullptr;
     records_.clear();
@@ -194,13 +194,13 @@ std::uint16_t Checked16(std::int32_t v)
 
 } // namespace
 
-void ReadRecordFile(TobsList& list, const QString& fileName, int& stationCount, int slot,
+void ReadRecordFile(StationList& list, const QString& fileName, int& stationCount, int slot,
                     bool forecastFile, TimeSlotInfo& info)
 {
     ReadRecordFile(list, fileName, stationCount, slot, forecastFile, info, Messages());
 }
 
-void ReadRecordFile(TobsList& list, const QString& fileName, int& stationCount, int slot,
+void ReadRecordFile(StationList& list, const QString& fileName, int& stationCount, int slot,
                     bool forecastFile, TimeSlotInfo& info, MessageSink& sink)
 {
     if (!QFileInfo(fileName).isFile()) {
@@ -225,7 +225,7 @@ void ReadRecordFile(TobsList& list, const QString& fileName, int& stationCount, 
 
 }
 
-void ReadRecordBytes(TobsList& list, const QString& fileName, const unsigned char* data, qint64 size,
+void ReadRecordBytes(StationList& list, const QString& fileName, const unsigned char* data, qint64 size,
                      int& stationCount, int slot, bool forecastFile, TimeSlotInfo& info, MessageSink& sink)
 {
     Reader in(data, size);

@@ -65,7 +65,7 @@ struct StationRecord {
 
 // Owning list of station records in file order. Lookups set the shared
 // "current record" (if a sink is attached) to every record they examine.
-class TobsList {
+class StationList {
 public:
     using Predicate = std::function<bool(const StationRecord&)>;
     using Measure = std::function<int(const StationRecord&)>;
@@ -106,12 +106,12 @@ struct TimeSlotInfo {
 // Reads one record file into list. Create mode (forecastFile or slot 72)
 // empties the list and appends one record per station; update mode fills slot
 // `slot` of the existing records by position. Warnings and errors go to sink.
-void ReadRecordFile(TobsList& list, const QString& fileName, int& stationCount, int slot,
+void ReadRecordFile(StationList& list, const QString& fileName, int& stationCount, int slot,
                     bool forecastFile, TimeSlotInfo& info, MessageSink& sink);
-void ReadRecordFile(TobsList& list, const QString& fileName, int& stationCount, int slot,
+void ReadRecordFile(StationList& list, const QString& fileName, int& stationCount, int slot,
                     bool forecastFile, TimeSlotInfo& info);
 // The same on the bytes of a file already in memory; fileName is for messages.
-void ReadRecordBytes(TobsList& list, const QString& fileName, const unsigned char* data, qint64 size,
+void ReadRecordBytes(StationList& list, const QString& fileName, const unsigned char* data, qint64 size,
                      int& stationCount, int slot, bool forecastFile, TimeSlotInfo& info, MessageSink& sink);
 
 // ---- Writing, for tests and tools (the program itself never writes these) ----

@@ -6,7 +6,7 @@
 #include "data/Round.h"
 #include "data/TextFiles.h"
 #include "point/WeatherSymbols.h"
-#include "ui/Translation.h"
+#include "data/Translation.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -2,7 +2,7 @@
 // The meteogram: the whole series of one point as stacked diagrams (weather
 // row, wind, temperature, pressure, precipitation or sea state), drawn on any
 // QPainter from explicit inputs.
-#include "app/AppState.h"
+#include "data/ProgramState.h"
 #include "chart/ElementPlots.h"
 
 #include <QFont>

@@ -9,7 +9,7 @@
 // corner up to, not including, the second one, so at scale 1.0 the cloud
 // circle covers exactly 20 x 20 pixels. Strokes are aliased, one (or two)
 // pixels wide, and cover both of their end points.
-#include "app/AppState.h"
+#include "data/ProgramState.h"
 
 #include <QColor>
 #include <array>

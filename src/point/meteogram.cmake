@@ -1,2 +1,2 @@
 list(APPEND CORE_SOURCES point/Meteogram.cpp point/Meteogram.h)
-list(APPEND WIDGET_SOURCES point/TFMeteogr.cpp point/TFMeteogr.h)
+list(APPEND WIDGET_SOURCES point/MeteogramWindow.cpp point/MeteogramWindow.h)

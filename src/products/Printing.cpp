@@ -1,8 +1,7 @@
 #include "products/Printing.h"
 
-#include "app/Messages.h"
-#include "products/AbortDialog.h"
-#include "ui/DialogSink.h"
+#include "data/Messages.h"
+#include "products/PrintAbortDialog.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -46,11 +45,11 @@ bool CanStartDocument(const QPrinter& printer)
     return true;
 }
 
-std::unique_ptr<TAbortDialog> CreateAbortDialog(QWidget* owner)
+std::unique_ptr<PrintAbortDialog> CreateAbortDialog(QWidget* owner)
 {
     // Windows need a widgets application; without one there is no dialog.
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return nullptr;
-    auto dialog = std::make_unique<TAbortDialog>(owner);
+    auto dialog = std::make_unique<PrintAbortDialog>(owner);
     dialog->show();
     dialog->Poll();
     return dialog;
@@ -99,7 +98,7 @@ QString SendPage(QPrinter& printer, const PageGeometry& g, const QString& title,
 struct PagePicture {
     QSize size;
     bool usable = false;
-    std::function<int(const QRect& place, const PageGeometry&, TAbortDialog&)> prepare;
+    std::function<int(const QRect& place, const PageGeometry&, PrintAbortDialog&)> prepare;
     std::function<void(QPainter&, const QRect& place)> paint;
 };
 
@@ -184,7 +183,7 @@ PrintProgressObserver SetPrintProgressObserver(PrintProgressObserver observer)
     return std::exchange(progressObserver, std::move(observer));
 }
 
-bool ReportPrintProgress(unsigned done, unsigned count, TAbortDialog& dialog)
+bool ReportPrintProgress(unsigned done, unsigned count, PrintAbortDialog& dialog)
 {
     dialog.SetProgressText(ProgressCaption(PrintPercent(done, count)));
     if (progressObserver) progressObserver(dialog, done, count);
@@ -220,7 +219,7 @@ bool PrintBitmapPage(QPrinter& printer, const QImage& picture, const QString& ti
     PagePicture page;
     page.size = picture.size();
     page.usable = CanPackPicture(picture);
-    page.prepare = [&](const QRect& place, const PageGeometry& g, TAbortDialog& dialog) {
+    page.prepare = [&](const QRect& place, const PageGeometry& g, PrintAbortDialog& dialog) {
         return RenderTiles(
             picture, place, QRect(0, 0, g.PrintWidth, g.PrintHeight), ScreenTileSize(), RasterFactor(g.DpiX),
             [&dialog](unsigned done, unsigned count) { return ReportPrintProgress(done, count, dialog); },

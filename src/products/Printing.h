@@ -25,7 +25,7 @@ class QWidget;
 
 namespace velmar {
 
-class TAbortDialog;
+class PrintAbortDialog;
 
 // The resolution of the printers made here. It only sets the painter's
 // coordinate grid (Qt sends PDF to the printing system) and the resolution
@@ -64,11 +64,11 @@ bool PrintDrawingPage(QPrinter& printer, const PictureDrawing& draw, QSize nomin
 
 // Shows "Printing - N%" (N from done of count) on the dialog, lets it process
 // pending events; false when the user has cancelled.
-bool ReportPrintProgress(unsigned done, unsigned count, TAbortDialog& dialog);
+bool ReportPrintProgress(unsigned done, unsigned count, PrintAbortDialog& dialog);
 
 // Test hook: called each time the abort dialog's progress is set, before it
 // is polled; done is 0 before the first tile. Returns the previous observer.
-using PrintProgressObserver = std::function<void(TAbortDialog& dialog, unsigned done, unsigned count)>;
+using PrintProgressObserver = std::function<void(PrintAbortDialog& dialog, unsigned done, unsigned count)>;
 PrintProgressObserver SetPrintProgressObserver(PrintProgressObserver observer);
 
 // An open print job whose painter draws in 0.01 mm, x to the right and y

@@ -9,7 +9,6 @@
 
 namespace velmar {
 
-bool NonInteractive() { return qEnvironmentVariableIsSet("VELMAR_NONINTERACTIVE"); }
 
 int ShowMessageBox(int icon, const QString& title, const QString& text, int buttons)
 {

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/Messages.h"
+#include "data/Messages.h"
 
 namespace velmar {
 
@@ -13,9 +13,6 @@ public:
     void Information(const QString& text) override;
     void FatalCancel(const QString& text, int exitCode) override;
 };
-
-// True when message boxes close themselves (see DialogSink).
-bool NonInteractive();
 
 // A modal message box with the given icon and buttons, captioned in the
 // active language; returns the button pressed.

@@ -1,7 +1,7 @@
 #include "ui/HelpViewer.h"
 
-#include "app/AppState.h"
-#include "ui/Translation.h"
+#include "data/ProgramState.h"
+#include "data/Translation.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -6,7 +6,7 @@
 // Help windows belong to themselves: each deletes itself when it is closed.
 // A registry keeps track of the open ones (without owning them), so that the
 // main window can close them all when it closes.
-#include "app/Edition.h"
+#include "data/Edition.h"
 
 #include <QString>
 #include <QUrl>

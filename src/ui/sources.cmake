@@ -1,6 +1,3 @@
-list(APPEND CORE_SOURCES
-  ui/Translation.cpp ui/Translation.h
-)
 list(APPEND WIDGET_SOURCES
   ui/DialogSink.cpp ui/DialogSink.h
 )

@@ -1,4 +1,4 @@
-#include "app/Edition.h"
+#include "data/Edition.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "app/Configuration.h"
-#include "app/TMainform.h"
+#include "app/MainMenuWindow.h"
 #include "support/TestSupport.h"
-#include "ui/Translation.h"
+#include "data/Translation.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -20,7 +20,7 @@ const QSize screen1280{1280, 1024};
 TEST(MainMenu, BigScreenGivesTheLimitedWindowAndScale)
 {
     Installation inst;
-    TMainform form(inst.state(), screen1280);
+    MainMenuWindow form(inst.state(), screen1280);
     EXPECT_EQ(form.size(), QSize(1024, 768));
     EXPECT_DOUBLE_EQ(form.Scale(), 1.6);
     EXPECT_DOUBLE_EQ(inst.state().SymbolScale, 0.88);
@@ -34,7 +34,7 @@ TEST(MainMenu, BigScreenGivesTheLimitedWindowAndScale)
     EXPECT_EQ(form.Label(12)->y(), form.Label(13)->y() - 38);
     EXPECT_EQ(form.Label(9)->y(), form.Label(1)->y());
     EXPECT_EQ(form.Label(11)->x() + form.Label(11)->width(), 1024 - 1024 / 10);
-    EXPECT_EQ(form.SpeedButton1()->y(), 768 - 3 * form.SpeedButton1()->height());
+    EXPECT_EQ(form.sequenceButton()->y(), 768 - 3 * form.sequenceButton()->height());
     EXPECT_EQ(form.SubMenuArea().top(), form.Label(10)->y() - 30);
 }
 
@@ -42,7 +42,7 @@ TEST(MainMenu, EditionRulesOfTheSubEntries)
 {
     {
         Installation inst(EditionKind::Dravona);
-        TMainform form(inst.state(), screen1280);
+        MainMenuWindow form(inst.state(), screen1280);
         emit form.Label(2)->entered();
         for (int n : {10, 11, 12}) EXPECT_TRUE(form.Hover().Visible(n)) << n;
         EXPECT_FALSE(form.Hover().Visible(13));
@@ -50,7 +50,7 @@ TEST(MainMenu, EditionRulesOfTheSubEntries)
     }
     {
         Installation inst(EditionKind::Tolvek);
-        TMainform form(inst.state(), screen1280);
+        MainMenuWindow form(inst.state(), screen1280);
         emit form.Label(2)->entered();
         EXPECT_TRUE(form.Hover().Visible(12));
         EXPECT_FALSE(form.Label(12)->isEnabled());
@@ -63,11 +63,11 @@ TEST(MainMenu, EditionRulesOfTheSubEntries)
 TEST(MainMenu, ObservationEntryOfMarvindoNeedsAnObservationFile)
 {
     Installation inst(EditionKind::Marvindo);
-    TMainform form(inst.state(), screen1280);
-    form.FormActivate();
+    MainMenuWindow form(inst.state(), screen1280);
+    form.activated();
     EXPECT_FALSE(form.Label(8)->isEnabled());
     velmar::test::WriteAll(inst.DataDir() + "26121512.aon", "x");
-    form.FormActivate();
+    form.activated();
     EXPECT_TRUE(form.Label(8)->isEnabled());
 }
 
@@ -75,13 +75,13 @@ TEST(MainMenu, LanguageOneIsEnglishWithTheGermanHelpFile)
 {
     Installation inst;
     inst.state().settings.Language = "1";
-    TMainform form(inst.state(), screen1280);
-    EXPECT_EQ(form.Label15()->text(), "Please select");
+    MainMenuWindow form(inst.state(), screen1280);
+    EXPECT_EQ(form.titleLabel()->text(), "Please select");
     EXPECT_EQ(form.Label(2)->text(), "Forecasts");
     EXPECT_EQ(form.HelpFile(), "velmar49.htm");
     EXPECT_EQ(form.windowTitle(), "Halvren  - Velmarsystem  " VELMAR_TEST_VERSION);
     inst.state().settings.Language = "44";
-    TMainform english(inst.state(), screen1280);
+    MainMenuWindow english(inst.state(), screen1280);
     EXPECT_EQ(english.HelpFile(), "velmar44.htm");
     SetLanguage(Language::German);
 }
@@ -89,7 +89,7 @@ TEST(MainMenu, LanguageOneIsEnglishWithTheGermanHelpFile)
 TEST(MainMenu, ALanguageSwitchRetranslatesTheOpenWindow)
 {
     Installation inst;
-    TMainform form(inst.state(), screen1280);
+    MainMenuWindow form(inst.state(), screen1280);
     form.show();
     EXPECT_EQ(form.Label(4)->text(), "Ende");
     SetLanguage(Language::English);
@@ -104,7 +104,7 @@ TEST(MainMenu, ALanguageSwitchRetranslatesTheOpenWindow)
 TEST(MainMenu, HoverAndLockSequence)
 {
     Installation inst;
-    TMainform form(inst.state(), screen1280);
+    MainMenuWindow form(inst.state(), screen1280);
     const MenuHover& h = form.Hover();
     emit form.Label(1)->entered();
     EXPECT_TRUE(h.Visible(6) && h.Visible(7) && h.Visible(8));
@@ -156,8 +156,8 @@ TEST(MainMenu, EndWritesTheConfigurationAndDeletesOldFiles)
     f.open(QIODevice::ReadWrite);
     f.setFileTime(QDateTime::currentDateTime().addDays(-10), QFileDevice::FileModificationTime);
     f.close();
-    TMainform form(inst.state(), screen1280);
-    form.MMlabel4Click();
+    MainMenuWindow form(inst.state(), screen1280);
+    form.quitProgram();
     EXPECT_TRUE(QFileInfo::exists(ConfigurationPath(inst.state())));
     EXPECT_FALSE(QFileInfo::exists(old));
 }
@@ -166,11 +166,11 @@ TEST(MainMenu, EntriesWithoutTheirWindowShowANoticeAndLoadMessagesShow)
 {
     Installation inst;
     CapturedMessages messages;
-    TMainform form(inst.state(), screen1280);
+    MainMenuWindow form(inst.state(), screen1280);
     bool chartShown = false;
     form.ShowChart = [&](bool) { chartShown = true; };
-    form.MMlabel6Click();
-    form.MMlabel11Click(); // no forecast file: the load's message, no chart
+    form.openCurrentPictures();
+    form.openStationForecasts(); // no forecast file: the load's message, no chart
     EXPECT_FALSE(chartShown);
     ASSERT_EQ(messages.entries().size(), 2u);
     EXPECT_EQ(messages.entries()[0].text, "Dieser Teil des Programms ist in dieser Ausgabe noch nicht enthalten.");

@@ -2,7 +2,7 @@
 #include "chart/PointSelection.h"
 #include "data/DateTime.h"
 #include "support/TestSupport.h"
-#include "ui/Translation.h"
+#include "data/Translation.h"
 
 using namespace velmar;
 
@@ -108,7 +108,7 @@ TEST(PointSelection, ThinningKeepsTheDocumentedCounts)
 
 TEST(PointSelection, WindowEdgesAndFullCells)
 {
-    TobsList list;
+    StationList list;
     const GeoBox w{60, 50, 20, 10};
     list.Add(Point(55, 10));   // on the western edge: column 9, not selected
     list.Add(Point(50, 15));   // on the southern edge: row 9
@@ -122,7 +122,7 @@ TEST(PointSelection, WindowEdgesAndFullCells)
     EXPECT_EQ(sel[19], 24);
     EXPECT_EQ(sel.back(), 4);
     // Every cell full: all 81 × 20 points are kept (more than 801).
-    TobsList dense;
+    StationList dense;
     for (int c = 0; c < 9; ++c)
         for (int r = 0; r < 9; ++r)
             for (int k = 0; k < 20; ++k) dense.Add(Point(60 - r * 10.0 / 9 - 0.01, 20 - c * 10.0 / 9 - 0.01));
@@ -131,7 +131,7 @@ TEST(PointSelection, WindowEdgesAndFullCells)
 
 TEST(PointSelection, NearestPointSearchAndBoxLines)
 {
-    TobsList list;
+    StationList list;
     list.Add(Point(54.5, 10.0, "Kiel Leuchtturm"));
     list.Add(Point(54.5, 10.2, "Fehmarnbelt"));
     list.Add(Point(54.5, 10.1, "Kieler Bucht"));

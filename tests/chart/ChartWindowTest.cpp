@@ -1,10 +1,10 @@
 // The chart window as a user meets it, on the offscreen platform.
 #include "chart/Coastline.h"
-#include "chart/TFKarte.h"
+#include "chart/ChartWindow.h"
 #include "data/DataFiles.h"
 #include "data/DateTime.h"
 #include "support/TestSupport.h"
-#include "ui/Translation.h"
+#include "data/Translation.h"
 
 #include <QAction>
 #include <QApplication>
@@ -52,7 +52,7 @@ void WriteForecast(const QString& path, double base, int slotCount)
 struct ChartFixture : ::testing::Test {
     Installation inst;
     CapturedMessages messages;
-    std::unique_ptr<TFKarte> chart;
+    std::unique_ptr<ChartWindow> chart;
 
     void SetUp() override
     {
@@ -72,18 +72,18 @@ struct ChartFixture : ::testing::Test {
         s.ForecastMode = true;
         s.RegionLetter = 'n';
         ASSERT_TRUE(LoadNewestData(s, messages.sink));
-        chart = std::make_unique<TFKarte>(s, QSize(1024, 768));
+        chart = std::make_unique<ChartWindow>(s, QSize(1024, 768));
         chart->show();
-        chart->FormActivate();
+        chart->activated();
     }
     ProgramState& s() { return inst.state(); }
 };
 
-using ChartWindow = ChartFixture;
+using ChartWindowTest = ChartFixture;
 
 } // namespace
 
-TEST_F(ChartWindow, OpensOnTheForecastWithBarbsOverTheCoast)
+TEST_F(ChartWindowTest, OpensOnTheForecastWithBarbsOverTheCoast)
 {
     Open(16);
     EXPECT_TRUE(messages.entries().empty());
@@ -102,7 +102,7 @@ TEST_F(ChartWindow, OpensOnTheForecastWithBarbsOverTheCoast)
     EXPECT_GT(coloured, 200);
 }
 
-TEST_F(ChartWindow, TimeButtonsStopAtTheEnds)
+TEST_F(ChartWindowTest, TimeButtonsStopAtTheEnds)
 {
     Open(72);
     chart->Button("Lastbtn")->click();
@@ -121,7 +121,7 @@ TEST_F(ChartWindow, TimeButtonsStopAtTheEnds)
     EXPECT_EQ(s().TimeIndex, 72);
 }
 
-TEST_F(ChartWindow, AnimationRunsToTheLastSlotAndASecondClickStopsIt)
+TEST_F(ChartWindowTest, AnimationRunsToTheLastSlotAndASecondClickStopsIt)
 {
     Open(4);
     chart->AnimateTimes();
@@ -136,7 +136,7 @@ TEST_F(ChartWindow, AnimationRunsToTheLastSlotAndASecondClickStopsIt)
     EXPECT_GT(s().TimeIndex, 1);
 }
 
-TEST_F(ChartWindow, PageUpFromWindWithIndexTwoShowsVisibility)
+TEST_F(ChartWindowTest, PageUpFromWindWithIndexTwoShowsVisibility)
 {
     Open(4);
     chart->SelectElementGroup(ElementGroup::Wind, 2);
@@ -153,7 +153,7 @@ TEST_F(ChartWindow, PageUpFromWindWithIndexTwoShowsVisibility)
     EXPECT_EQ(s().PlotString, "F"); // Met -> Wind, index 6 wrapped to 0
 }
 
-TEST_F(ChartWindow, FortyEightSlotsGiveTwentyFourFrames)
+TEST_F(ChartWindowTest, FortyEightSlotsGiveTwentyFourFrames)
 {
     Open(48);
     QTemporaryDir out;
@@ -166,7 +166,7 @@ TEST_F(ChartWindow, FortyEightSlotsGiveTwentyFourFrames)
     EXPECT_EQ(s().TimeIndex, 1);
 }
 
-TEST_F(ChartWindow, OldDataWarning)
+TEST_F(ChartWindowTest, OldDataWarning)
 {
     Open(4, 1);
     EXPECT_EQ(messages.Texts(), QStringList{"Achtung, die Daten sind nicht aktuell."});
@@ -175,69 +175,69 @@ TEST_F(ChartWindow, OldDataWarning)
     EXPECT_TRUE(messages.entries().empty());
 }
 
-TEST_F(ChartWindow, DensityButtons)
+TEST_F(ChartWindowTest, DensityButtons)
 {
     Open(4);
     s().settings.Dichte = 10;
     chart->SelectPoints();
     const auto all = s().PointSelection.size();
-    chart->MinusButtonMouseDown(Qt::RightButton);
+    chart->minusButtonPressed(Qt::RightButton);
     EXPECT_EQ(s().settings.Dichte, 1);
     EXPECT_LT(s().PointSelection.size(), all);
-    chart->PlusButtonMouseDown(Qt::LeftButton);
+    chart->plusButtonPressed(Qt::LeftButton);
     EXPECT_EQ(s().settings.Dichte, 2);
-    chart->PlusButtonMouseDown(Qt::RightButton);
+    chart->plusButtonPressed(Qt::RightButton);
     EXPECT_EQ(s().settings.Dichte, 10);
     EXPECT_EQ(s().PointSelection.size(), all);
-    chart->MinusButtonMouseDown(Qt::LeftButton); // lowers until fewer points show
+    chart->minusButtonPressed(Qt::LeftButton); // lowers until fewer points show
     EXPECT_LT(s().PointSelection.size(), all);
 }
 
-TEST_F(ChartWindow, ClickMarksAPointAndTheSearchNeedsFourCharacters)
+TEST_F(ChartWindowTest, ClickMarksAPointAndTheSearchNeedsFourCharacters)
 {
     Open(4);
     const StationRecord& r = s().ForecastList.At(12);
     const QPoint at(s().Projection.LonToX(r.Longitude), s().Projection.LatToY(r.Latitude));
-    QMouseEvent press(QEvent::MouseButtonPress, at, chart->PaintBox1()->mapToGlobal(at), Qt::LeftButton,
+    QMouseEvent press(QEvent::MouseButtonPress, at, chart->canvas()->mapToGlobal(at), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(chart->PaintBox1(), &press);
+    QApplication::sendEvent(chart->canvas(), &press);
     EXPECT_EQ(s().MarkedPoint, 12);
     EXPECT_EQ(chart->Panel(2), r.StationName);
-    EXPECT_TRUE(chart->Memwerte()->isVisible());
-    EXPECT_TRUE(chart->Memwerte()->toPlainText().startsWith("Wind: SSW") ||
-                chart->Memwerte()->toPlainText().startsWith("Wind: S-SW"));
+    EXPECT_TRUE(chart->valuesMemo()->isVisible());
+    EXPECT_TRUE(chart->valuesMemo()->toPlainText().startsWith("Wind: SSW") ||
+                chart->valuesMemo()->toPlainText().startsWith("Wind: S-SW"));
 
     chart->MenuItem("suchen1")->trigger();
-    EXPECT_TRUE(chart->OVCSList()->isVisible());
-    chart->OVCSListEdit()->setText("Pun");
+    EXPECT_TRUE(chart->searchBox()->isVisible());
+    chart->searchEdit()->setText("Pun");
     EXPECT_EQ(s().MarkedPoint, 12); // three characters change nothing
-    chart->OVCSListEdit()->setText("Punkt 7");
+    chart->searchEdit()->setText("Punkt 7");
     EXPECT_EQ(s().MarkedPoint, 7);
-    chart->OVCSListEdit()->setText("Punkt 99999");
+    chart->searchEdit()->setText("Punkt 99999");
     EXPECT_EQ(s().MarkedPoint, -1);
 }
 
-TEST_F(ChartWindow, MarkedPointBoxOpensUpwardsNearTheBottom)
+TEST_F(ChartWindowTest, MarkedPointBoxOpensUpwardsNearTheBottom)
 {
     Open(4);
     const int southernmost = 5; // row of 50.5°N
     chart->MarkPoint(southernmost);
-    const QRect box = chart->Memwerte()->geometry();
+    const QRect box = chart->valuesMemo()->geometry();
     const int y = s().Projection.LatToY(s().ForecastList.At(southernmost).Latitude);
-    EXPECT_LE(box.bottom(), chart->PaintBox1()->height());
+    EXPECT_LE(box.bottom(), chart->canvas()->height());
     EXPECT_LT(box.top(), y);
 }
 
-TEST_F(ChartWindow, ZoomInAndOut)
+TEST_F(ChartWindowTest, ZoomInAndOut)
 {
     Open(4);
     const GeoBox whole = s().MapWindow;
     chart->Button("ZoomAnButton")->click();
     EXPECT_TRUE(chart->ZoomMode());
     auto mouse = [&](QEvent::Type t, QPoint p) {
-        QMouseEvent e(t, p, chart->PaintBox1()->mapToGlobal(p), Qt::LeftButton,
+        QMouseEvent e(t, p, chart->canvas()->mapToGlobal(p), Qt::LeftButton,
                       t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(chart->PaintBox1(), &e);
+        QApplication::sendEvent(chart->canvas(), &e);
     };
     mouse(QEvent::MouseButtonPress, {500, 400});
     mouse(QEvent::MouseMove, {300, 200});
@@ -250,7 +250,7 @@ TEST_F(ChartWindow, ZoomInAndOut)
     EXPECT_EQ(s().ZoomFactor, 1);
 }
 
-TEST_F(ChartWindow, EscapeClosesAndRemembersTheSlot)
+TEST_F(ChartWindowTest, EscapeClosesAndRemembersTheSlot)
 {
     Open(16);
     chart->StepTime(TimeStep::Last);
@@ -262,7 +262,7 @@ TEST_F(ChartWindow, EscapeClosesAndRemembersTheSlot)
     EXPECT_EQ(s().TimeIndex, 16);
 }
 
-TEST_F(ChartWindow, PrintsToAPdfPageWithItsTitle)
+TEST_F(ChartWindowTest, PrintsToAPdfPageWithItsTitle)
 {
     Open(4);
     QTemporaryDir out;
@@ -283,7 +283,7 @@ TEST_F(ChartWindow, PrintsToAPdfPageWithItsTitle)
     EXPECT_TRUE(words.contains("(Wind [kt])"));
 }
 
-TEST_F(ChartWindow, EnglishCaptionsAfterALanguageSwitch)
+TEST_F(ChartWindowTest, EnglishCaptionsAfterALanguageSwitch)
 {
     Open(4);
     SetLanguage(Language::English);
@@ -295,12 +295,12 @@ TEST_F(ChartWindow, EnglishCaptionsAfterALanguageSwitch)
     EXPECT_EQ(chart->Button("TBFilm")->toolTip(), "Automatischer Ablauf");
 }
 
-TEST_F(ChartWindow, ADamagedCoastFileIsToldOnceNotOnEveryRepaint)
+TEST_F(ChartWindowTest, ADamagedCoastFileIsToldOnceNotOnEveryRepaint)
 {
     Open(4);
     velmar::test::WriteAll(inst.Dir() + "seemap.anz", "5 54 10\n"); // five points the block file lacks
     velmar::test::WriteAll(inst.Dir() + "seemap.blk", QByteArray(18, '\0'));
-    chart->FormActivate(); // base map dirty: the next passes reread the files
+    chart->activated(); // base map dirty: the next passes reread the files
     for (int i = 0; i < 3; ++i) {
         chart->RenderChart();
         QApplication::processEvents();
@@ -308,7 +308,7 @@ TEST_F(ChartWindow, ADamagedCoastFileIsToldOnceNotOnEveryRepaint)
     EXPECT_EQ(messages.Texts(), QStringList{"Read beyond end of file"});
 }
 
-TEST_F(ChartWindow, ObservationTimesComeFromTheObservations)
+TEST_F(ChartWindowTest, ObservationTimesComeFromTheObservations)
 {
     Open(16); // the forecast's last point is the current record now
     const double obsTime = Today() + 12 / 24.0;
@@ -323,7 +323,7 @@ TEST_F(ChartWindow, ObservationTimesComeFromTheObservations)
     r.WindDirection[1] = 250;
     w.Station(r, 2, 3, 1);
     ASSERT_TRUE(w.Save(inst.DataDir() + FormatDateTime("yymmdd", Today()) + "12.aon"));
-    chart->DataKindChosen(DataKind::Observation);
+    chart->dataKindChosen(DataKind::Observation);
     EXPECT_FALSE(s().ForecastMode);
     EXPECT_EQ(s().TimeIndex, 72);
     EXPECT_EQ(chart->Panel(3), "Akt: " + FormatDateTime("ddd dd/mmm hh", obsTime) + " UTC");

@@ -1,7 +1,7 @@
 // Element menus: plot strings, index wrapping, captions and status-bar
 // legends in both languages, keyboard groups.
 #include "chart/ElementPlots.h"
-#include "ui/Translation.h"
+#include "data/Translation.h"
 
 #include <QStringList>
 

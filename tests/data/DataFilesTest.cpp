@@ -1,7 +1,7 @@
 #include "data/DataFiles.h"
 #include "data/DateTime.h"
 #include "support/TestSupport.h"
-#include "ui/Translation.h"
+#include "data/Translation.h"
 
 #include <QDir>
 #include <QFile>

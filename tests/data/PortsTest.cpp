@@ -12,7 +12,7 @@ TEST(Ports, LinesOfDegreesAndMinutesAndTheRestAsName)
     QTemporaryDir dir;
     const QString path = dir.path() + "/Haefen.txt";
     WriteAll(path, "54.30 10.09 Kiel\r\n-3.30 -8.45  LA CORUNA\n36.08 -5.21 Gibraltar 2\n43.18 5.22 123\n");
-    TStadtList list;
+    PortList list;
     EXPECT_FALSE(LoadPorts(list, path));
     ASSERT_EQ(list.Count(), 4);
     EXPECT_EQ(list.At(0).Name, " Kiel");
@@ -24,7 +24,7 @@ TEST(Ports, LinesOfDegreesAndMinutesAndTheRestAsName)
     EXPECT_EQ(list.At(1).Name, "  LA CORUNA");
     EXPECT_TRUE(list.At(1).InCapitals);
     EXPECT_TRUE(list.At(3).InCapitals); // no letters at all
-    const TStadt* g = list.FindFirst([](const TStadt& s) { return s.Name.contains("Gibraltar"); });
+    const PortEntry* g = list.FindFirst([](const PortEntry& s) { return s.Name.contains("Gibraltar"); });
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->Name, " Gibraltar 2");
 }
@@ -34,7 +34,7 @@ TEST(Ports, BadLineStopsAndKeepsWhatWasRead)
     QTemporaryDir dir;
     const QString path = dir.path() + "/Haefen.txt";
     WriteAll(path, "54.30 10.09 Kiel\nRostock 54.05 12.08\n55.00 13.00 Arkona\n");
-    TStadtList list;
+    PortList list;
     EXPECT_TRUE(LoadPorts(list, path));
     ASSERT_EQ(list.Count(), 1);
     EXPECT_EQ(list.At(0).Name, " Kiel");

@@ -66,7 +66,7 @@ void Station(RecordFileWriter& w, int blockSet, int steps, const QString& id = "
 struct Fixture : ::testing::Test {
     Installation inst;
     CapturedMessages messages;
-    TobsList list;
+    StationList list;
     TimeSlotInfo info;
     int count = -1;
     QString Path(const char* name) { return inst.DataDir() + name; }
@@ -260,9 +260,9 @@ TEST_F(RecordFile, ObservationFilesFillSlotsByPosition)
     EXPECT_TRUE(messages.entries().empty());
 }
 
-TEST(TobsList, LookupsAndTheCurrentRecordSideEffect)
+TEST(StationList, LookupsAndTheCurrentRecordSideEffect)
 {
-    TobsList list;
+    StationList list;
     const StationRecord* current = nullptr;
     list.SetCurrentRecordSink(&current);
     EXPECT_EQ(list.FindFirst([](const StationRecord&) { return true; }), nullptr);

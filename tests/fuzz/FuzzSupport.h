@@ -1,7 +1,7 @@
 #pragma once
 // Shared set-up of the fuzz targets: a GUI application on the offscreen
 // platform (painting, fonts) and a sink that swallows messages.
-#include "app/Messages.h"
+#include "data/Messages.h"
 
 #include <QGuiApplication>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // The configuration file, for every edition (the first byte picks it).
 #include "FuzzSupport.h"
-#include "app/AppState.h"
+#include "data/ProgramState.h"
 #include "app/Configuration.h"
 #include "app/IniFile.h"
 

@@ -9,9 +9,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QString text = DecodeText(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
     QStringList lines = text.split(QLatin1Char('\n'));
-    TStadtList ports;
+    PortList ports;
     ParsePorts(ports, lines);
-    for (const TStadt& s : ports)
+    for (const PortEntry& s : ports)
         if (s.InCapitals != (s.Name == s.Name.toUpper())) std::abort();
     fuzz::Sink sink;
     SeaOverlays o;

@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz::Sink sink;
     TimeSlotInfo info;
-    TobsList list;
+    StationList list;
     int count = 0;
     const auto* bytes = reinterpret_cast<const unsigned char*>(data);
     ReadRecordBytes(list, QStringLiteral("fuzz.vhn"), bytes, static_cast<qint64>(size), count, 1, true, info, sink);

@@ -1,7 +1,7 @@
 // Writes the seed corpora of the fuzz targets with the program's own
 // writers: valid files, truncated files and files with extreme counts.
 //   fuzz_seeds <directory>    (makes <directory>/<target>/...)
-#include "app/AppState.h"
+#include "data/ProgramState.h"
 #include "app/Configuration.h"
 #include "app/IniFile.h"
 #include "data/DateTime.h"

@@ -1,5 +1,5 @@
 #include "data/DateTime.h"
-#include "point/TFMeteogr.h"
+#include "point/MeteogramWindow.h"
 #include "support/TestSupport.h"
 
 #include <QFile>
@@ -56,15 +56,15 @@ TEST(MeteogramWindow, ShowsThePointAndPrintsItsTitlePerEdition)
         s.Slots = {12, 6};
         s.ForecastList.Add(Point("Hamburg", 12));
         s.CurrentRecord = &s.ForecastList.At(0);
-        TFMeteogr window(s, QSize(1024, 768));
+        MeteogramWindow window(s, QSize(1024, 768));
         window.show();
-        EXPECT_TRUE(window.Label1()->text().contains("Hamburg (  53.55N      9.98E)"));
+        EXPECT_TRUE(window.headingLabel()->text().contains("Hamburg (  53.55N      9.98E)"));
         EXPECT_FALSE(window.Picture().isNull());
 
         QTemporaryDir out;
         const QString pdf = out.path() + "/meteogram.pdf";
         qputenv("VELMAR_PRINT_TO", pdf.toLocal8Bit());
-        window.TBtn2Click();
+        window.printClicked();
         qunsetenv("VELMAR_PRINT_TO");
         ASSERT_TRUE(QFile::exists(pdf));
         const QString text = PdfText(pdf);
@@ -81,7 +81,7 @@ TEST(MeteogramWindow, APointWithoutDataSaysSo)
     s.ForecastMode = true;
     s.ForecastList.Add(Point("Leer", 0));
     s.CurrentRecord = &s.ForecastList.At(0);
-    TFMeteogr window(s, QSize(800, 600));
+    MeteogramWindow window(s, QSize(800, 600));
     window.show();
     // The picture holds the message, drawn in black on white.
     const QImage& img = window.Picture();

@@ -2,7 +2,7 @@
 // pdfinfo, text read with pdftotext, pictures measured on pdftoppm renderings.
 #include "products/Printing.h"
 
-#include "products/AbortDialog.h"
+#include "products/PrintAbortDialog.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -208,7 +208,7 @@ TEST_F(PrintingTest, CancelLeavesNoPageAndRestoresTheOwner)
         const QString pdf = Pdf("cancelled.pdf");
         QWidget owner;
         bool ownerDisabled = false, busyCursor = false;
-        ObserverGuard observer([&](TAbortDialog& dialog, unsigned done, unsigned) {
+        ObserverGuard observer([&](PrintAbortDialog& dialog, unsigned done, unsigned) {
             if (done == 0) {
                 EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Printing - 0%"));
             }
@@ -216,7 +216,7 @@ TEST_F(PrintingTest, CancelLeavesNoPageAndRestoresTheOwner)
             EXPECT_TRUE(caption.match(dialog.windowTitle()).hasMatch());
             ownerDisabled = !owner.isEnabled();
             busyCursor = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
-            if (done == c.cancelAt) dialog.btnCancel->click();
+            if (done == c.cancelAt) dialog.cancelButton->click();
         });
         auto printer = CreatePdfPrinter(pdf, kDpi);
         EXPECT_FALSE(PrintBitmapPage(*printer, Filled(800, 500, kRed), QStringLiteral("cancelled"), &owner));
@@ -262,7 +262,7 @@ TEST_F(PrintingTest, SecondRequestWhilePrintingIsRefusedAndChangesNothing)
     auto secondPrinter = CreatePdfPrinter(second, kDpi);
     QWidget otherWindow;
     bool tried = false;
-    ObserverGuard observer([&](TAbortDialog&, unsigned done, unsigned) {
+    ObserverGuard observer([&](PrintAbortDialog&, unsigned done, unsigned) {
         if (done != 1 || tried) return;
         tried = true;
         EXPECT_TRUE(PrinterBusy());

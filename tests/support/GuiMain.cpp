@@ -1,6 +1,6 @@
 // Test main for core suites: a GUI application (fonts, images, painting) on
 // the offscreen platform, with the German tables loaded as at start-up.
-#include "ui/Translation.h"
+#include "data/Translation.h"
 
 #include <QGuiApplication>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "support/TestSupport.h"
 
-#include "app/Edition.h"
+#include "data/Edition.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 // Shared test helpers: a fresh program state in a temporary installation.
-#include "app/AppState.h"
-#include "app/Messages.h"
+#include "data/ProgramState.h"
+#include "data/Messages.h"
 
 #include <QString>
 #include <QTemporaryDir>

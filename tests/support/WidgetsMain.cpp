@@ -1,5 +1,5 @@
 // Test main for window suites: a widgets application on the offscreen platform.
-#include "ui/Translation.h"
+#include "data/Translation.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "DemoData.h"
 #include "DemoWeather.h"
 
-#include "app/AppState.h"
+#include "data/ProgramState.h"
 #include "app/Configuration.h"
 #include "data/DataFiles.h"
 #include "data/DateTime.h"
@@ -37,9 +37,9 @@ DemoOptions Options(const QString& dir)
 }
 
 // Reads a file as the program does; every message is a failure.
-std::unique_ptr<TobsList> Read(const QString& path, bool forecast, TimeSlotInfo* info = nullptr)
+std::unique_ptr<StationList> Read(const QString& path, bool forecast, TimeSlotInfo* info = nullptr)
 {
-    auto list = std::make_unique<TobsList>();
+    auto list = std::make_unique<StationList>();
     CapturingSink sink;
     TimeSlotInfo read;
     int count = 0;
@@ -237,7 +237,7 @@ TEST(DemoScenario, TheSeedMovesTheWeather)
 // ---- The weather makes sense ----
 
 // Grid points of a forecast file by position (quarter degrees).
-std::map<std::pair<int, int>, const StationRecord*> GridOf(const TobsList& list)
+std::map<std::pair<int, int>, const StationRecord*> GridOf(const StationList& list)
 {
     std::map<std::pair<int, int>, const StationRecord*> grid;
     for (int i = 0; i < list.Count(); ++i) {
@@ -390,12 +390,12 @@ QString ListFile(const char* name) { return QStringLiteral(VELMAR_SOURCE_DIR "/d
 
 TEST(ShippedLists, PortListReadsToTheEndWithTruePositions)
 {
-    TStadtList ports;
+    PortList ports;
     ASSERT_FALSE(LoadPorts(ports, ListFile("Haefen.txt")));
     EXPECT_GE(ports.Count(), 60);
     EXPECT_LE(ports.Count(), 90);
     int capitals = 0;
-    for (const TStadt& p : ports) {
+    for (const PortEntry& p : ports) {
         EXPECT_TRUE(p.Latitude > 30 && p.Latitude < 66 && p.Longitude > -15 && p.Longitude < 37)
             << p.Name.toStdString();
         EXPECT_TRUE(p.Name.startsWith(u' ') && !p.Name.at(1).isSpace()) << p.Name.toStdString();
@@ -403,13 +403,13 @@ TEST(ShippedLists, PortListReadsToTheEndWithTruePositions)
     }
     EXPECT_GT(capitals, 10);
     EXPECT_LT(capitals, ports.Count() - 10);
-    const TStadt* kiel = ports.FindFirst([](const TStadt& p) { return p.Name.trimmed().compare(u"Kiel", Qt::CaseInsensitive) == 0; });
+    const PortEntry* kiel = ports.FindFirst([](const PortEntry& p) { return p.Name.trimmed().compare(u"Kiel", Qt::CaseInsensitive) == 0; });
     ASSERT_NE(kiel, nullptr);
     EXPECT_NEAR(kiel->Latitude, 54.32, 0.05);
     EXPECT_NEAR(kiel->Longitude, 10.13, 0.05);
-    const TStadt* gdansk = ports.FindFirst([](const TStadt& p) { return p.Name == QStringLiteral(" GDAŃSK"); });
+    const PortEntry* gdansk = ports.FindFirst([](const PortEntry& p) { return p.Name == QStringLiteral(" GDAŃSK"); });
     EXPECT_NE(gdansk, nullptr) << "the list is UTF-8";
-    const TStadt* brest = ports.FindFirst([](const TStadt& p) { return p.Name == QStringLiteral(" BREST"); });
+    const PortEntry* brest = ports.FindFirst([](const PortEntry& p) { return p.Name == QStringLiteral(" BREST"); });
     ASSERT_NE(brest, nullptr);
     EXPECT_LT(brest->Longitude, -4);
 }

@@ -3,7 +3,7 @@
 #include "app/MainMenuLogic.h"
 #include "support/TestSupport.h"
 #include "ui/HelpViewer.h"
-#include "ui/Translation.h"
+#include "data/Translation.h"
 
 #include <QApplication>
 #include <QDialog>

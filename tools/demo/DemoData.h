@@ -4,7 +4,7 @@
 // file per edition beside the launchers.
 #include "DemoWeather.h"
 
-#include "app/Edition.h"
+#include "data/Edition.h"
 
 #include <QString>
 #include <QStringList>

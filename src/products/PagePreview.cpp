@@ -1,7 +1,7 @@
-#include "products/Preview.h"
+#include "products/PagePreview.h"
 
 #include "products/PageLayout.h"
-#include "ui/DialogSink.h"
+#include "data/Messages.h"
 
 #include <QIcon>
 #include <QPainter>
@@ -14,9 +14,9 @@
 namespace velmar {
 
 // The white sheet; paints the caller's page on it.
-class Tpreview::PageWidget : public QWidget {
+class PagePreview::PageWidget : public QWidget {
 public:
-    explicit PageWidget(Tpreview& preview) : QWidget(&preview), preview_(preview)
+    explicit PageWidget(PagePreview& preview) : QWidget(&preview), preview_(preview)
     {
         setObjectName(QStringLiteral("Page"));
     }
@@ -40,10 +40,10 @@ protected:
     }
 
 private:
-    Tpreview& preview_;
+    PagePreview& preview_;
 };
 
-Tpreview::Tpreview(QPrinter& printer, PageDrawing draw, PrintAction print, QWidget* parent)
+PagePreview::PagePreview(QPrinter& printer, PageDrawing draw, PrintAction print, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), printer_(printer), draw_(std::move(draw)),
       print_(std::move(print))
 {
@@ -57,36 +57,36 @@ Tpreview::Tpreview(QPrinter& printer, PageDrawing draw, PrintAction print, QWidg
 
     page_ = new PageWidget(*this);
 
-    ToolBar1 = new QToolBar(this);
-    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    ToolBar1->setOrientation(Qt::Vertical);
-    ToolBar1->setMovable(false);
-    ToolBar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    toolBar = new QToolBar(this);
+    toolBar->setObjectName(QStringLiteral("toolBar"));
+    toolBar->setOrientation(Qt::Vertical);
+    toolBar->setMovable(false);
+    toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(8);
-    ToolBar1->setFont(font);
-    ToolBar1->setStyleSheet(QStringLiteral("QToolBar { background: silver; border: none; }"
+    toolBar->setFont(font);
+    toolBar->setStyleSheet(QStringLiteral("QToolBar { background: silver; border: none; }"
                                            "QToolButton { color: navy; }"));
 
     const auto addButton = [this](const char* name, const QString& text, const QIcon& icon) {
-        auto* button = new QToolButton(ToolBar1);
+        auto* button = new QToolButton(toolBar);
         button->setObjectName(QLatin1String(name));
         button->setText(text);
         button->setToolTip(text);
         button->setIcon(icon);
         button->setAutoRaise(true);
-        ToolBar1->addWidget(button);
+        toolBar->addWidget(button);
         return button;
     };
-    ToolButton1 = addButton("ToolButton1", QStringLiteral("zurück"), style()->standardIcon(QStyle::SP_ArrowBack));
-    ToolButton2 = addButton("ToolButton2", QStringLiteral("drucken"),
+    backButton = addButton("backButton", QStringLiteral("zurück"), style()->standardIcon(QStyle::SP_ArrowBack));
+    printButton = addButton("printButton", QStringLiteral("drucken"),
                             QIcon::fromTheme(QStringLiteral("document-print"),
                                              style()->standardIcon(QStyle::SP_DialogApplyButton)));
-    connect(ToolButton1, &QToolButton::clicked, this, &Tpreview::ToolButton1Click);
-    connect(ToolButton2, &QToolButton::clicked, this, &Tpreview::ToolButton2Click);
+    connect(backButton, &QToolButton::clicked, this, &PagePreview::backClicked);
+    connect(printButton, &QToolButton::clicked, this, &PagePreview::printClicked);
 }
 
-void Tpreview::showEvent(QShowEvent* event)
+void PagePreview::showEvent(QShowEvent* event)
 {
     if (parentWidget()) {
         const QWidget* main = parentWidget()->window();
@@ -98,28 +98,28 @@ void Tpreview::showEvent(QShowEvent* event)
     FitPage();
     QDialog::showEvent(event);
     // Unattended runs must not wait for a click: leave as "zurück" would.
-    if (NonInteractive()) QTimer::singleShot(0, this, &Tpreview::ToolButton1Click);
+    if (NonInteractive()) QTimer::singleShot(0, this, &PagePreview::backClicked);
 }
 
-void Tpreview::resizeEvent(QResizeEvent* event)
+void PagePreview::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
     FitPage();
 }
 
-void Tpreview::FitPage()
+void PagePreview::FitPage()
 {
     printer_.setPageOrientation(QPageLayout::Landscape);
     pageSize_ = PreviewPageSize(printer_.width(), printer_.height(), printer_.logicalDpiX(), printer_.logicalDpiY());
     page_->setGeometry(PreviewPageRect(size(), pageSize_));
-    ToolBar1->setGeometry(0, 0, ToolBar1->sizeHint().width(), height());
-    ToolBar1->raise();
+    toolBar->setGeometry(0, 0, toolBar->sizeHint().width(), height());
+    toolBar->raise();
     page_->update();
 }
 
-void Tpreview::ToolButton1Click() { accept(); }
+void PagePreview::backClicked() { accept(); }
 
-void Tpreview::ToolButton2Click()
+void PagePreview::printClicked()
 {
     accept();
     if (print_) print_();

@@ -1,4 +1,4 @@
-#include "app/Edition.h"
+#include "data/Edition.h"
 
 namespace velmar {
 namespace {

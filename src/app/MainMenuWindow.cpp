@@ -1,14 +1,14 @@
-#include "app/TMainform.h"
+#include "app/MainMenuWindow.h"
 
-#include "app/AppState.h"
+#include "data/ProgramState.h"
 #include "app/Configuration.h"
-#include "app/Messages.h"
-#include "app/TAboutBox.h"
+#include "data/Messages.h"
+#include "app/AboutBox.h"
 #include "data/DataFiles.h"
 #include "data/Helpers.h"
 #include "data/Round.h"
 #include "ui/HelpViewer.h"
-#include "ui/Translation.h"
+#include "data/Translation.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -22,19 +22,19 @@
 
 namespace velmar {
 
-void TMMLabel::enterEvent(QEnterEvent* e)
+void MenuLabel::enterEvent(QEnterEvent* e)
 {
     QLabel::enterEvent(e);
     if (isEnabled()) emit entered();
 }
 
-void TMMLabel::leaveEvent(QEvent* e)
+void MenuLabel::leaveEvent(QEvent* e)
 {
     QLabel::leaveEvent(e);
     emit left();
 }
 
-void TMMLabel::mouseReleaseEvent(QMouseEvent* e)
+void MenuLabel::mouseReleaseEvent(QMouseEvent* e)
 {
     QLabel::mouseReleaseEvent(e);
     if (e->button() == Qt::LeftButton && isEnabled() && rect().contains(e->position().toPoint())) emit clicked();
@@ -45,7 +45,7 @@ QString Str(const char* key) { return Text("Mainform", QString::fromLatin1(key))
 const QString version = QStringLiteral(VELMAR_VERSION);
 } // namespace
 
-TMainform::TMainform(ProgramState& state, QSize screen) : s_(state), info_(InfoFor(state.Edition)), hover_(state.Edition)
+MainMenuWindow::MainMenuWindow(ProgramState& state, QSize screen) : s_(state), info_(InfoFor(state.Edition)), hover_(state.Edition)
 {
     setObjectName(QStringLiteral("Mainform"));
     setAutoFillBackground(true);
@@ -54,50 +54,50 @@ TMainform::TMainform(ProgramState& state, QSize screen) : s_(state), info_(InfoF
     setPalette(pal);
     setMouseTracking(true);
 
-    label15_ = new QLabel(this);
-    einBild_ = new QLabel(this);
-    einBild_->setScaledContents(true);
+    titleLabel_ = new QLabel(this);
+    pictureLabel_ = new QLabel(this);
+    pictureLabel_->setScaledContents(true);
     for (int n = 1; n <= 13; ++n) {
-        auto* l = new TMMLabel(this);
+        auto* l = new MenuLabel(this);
         l->setObjectName(QStringLiteral("MMlabel%1").arg(n));
         l->setCursor(Qt::PointingHandCursor); // screen cursor 3, the hand
         l->setMouseTracking(true);
         labels_[std::size_t(n)] = l;
         if (n <= 5) {
-            connect(l, &TMMLabel::entered, this, [this, n] { hover_.EnterMain(n, Label(n)->isEnabled()); ApplyHover(); });
-            connect(l, &TMMLabel::left, this, [this, n] { hover_.LeaveMain(n, Label(n)->isEnabled()); ApplyHover(); });
+            connect(l, &MenuLabel::entered, this, [this, n] { hover_.EnterMain(n, Label(n)->isEnabled()); ApplyHover(); });
+            connect(l, &MenuLabel::left, this, [this, n] { hover_.LeaveMain(n, Label(n)->isEnabled()); ApplyHover(); });
         } else {
-            connect(l, &TMMLabel::entered, this, [this, n] { hover_.EnterSub(n); ApplyHover(); });
+            connect(l, &MenuLabel::entered, this, [this, n] { hover_.EnterSub(n); ApplyHover(); });
             if (n == 10) // leaving this one goes through the main entries' handler
-                connect(l, &TMMLabel::left, this, [this] { hover_.LeaveMain(10, true); ApplyHover(); });
+                connect(l, &MenuLabel::left, this, [this] { hover_.LeaveMain(10, true); ApplyHover(); });
             else
-                connect(l, &TMMLabel::left, this, [this, n] { hover_.LeaveSub(n); ApplyHover(); });
+                connect(l, &MenuLabel::left, this, [this, n] { hover_.LeaveSub(n); ApplyHover(); });
         }
     }
-    const std::array<void (TMainform::*)(), 14> clicks = {
-        nullptr, &TMainform::MMlabel1Click, &TMainform::MMlabel2Click, &TMainform::MMlabel3Click,
-        &TMainform::MMlabel4Click, &TMainform::MMlabel5Click, &TMainform::MMlabel6Click, &TMainform::MMlabel7Click,
-        &TMainform::MMlabel8Click, nullptr, &TMainform::MMlabel10Click, &TMainform::MMlabel11Click,
-        &TMainform::MMlabel12Click, &TMainform::MMlabel13Click};
+    const std::array<void (MainMenuWindow::*)(), 14> clicks = {
+        nullptr, &MainMenuWindow::currentInformationClicked, &MainMenuWindow::forecastsClicked, &MainMenuWindow::openDataAccess,
+        &MainMenuWindow::quitProgram, &MainMenuWindow::helpClicked, &MainMenuWindow::openCurrentPictures, &MainMenuWindow::openCurrentTexts,
+        &MainMenuWindow::openObservationChart, nullptr, &MainMenuWindow::openForecastPictures, &MainMenuWindow::openStationForecasts,
+        &MainMenuWindow::openRoutePlanning, &MainMenuWindow::openForecastTexts};
     for (int n = 1; n <= 13; ++n)
-        if (clicks[std::size_t(n)]) connect(labels_[std::size_t(n)], &TMMLabel::clicked, this, clicks[std::size_t(n)]);
+        if (clicks[std::size_t(n)]) connect(labels_[std::size_t(n)], &MenuLabel::clicked, this, clicks[std::size_t(n)]);
 
-    speedButton1_ = new QToolButton(this);
-    speedButton1_->setObjectName(QStringLiteral("SpeedButton1"));
-    speedButton1_->setIcon(QIcon::fromTheme(QStringLiteral("media-playback-start")));
-    speedButton1_->setText(QStringLiteral("▶"));
-    speedButton1_->resize(40, 32);
-    connect(speedButton1_, &QToolButton::clicked, this, &TMainform::SpeedButton1Click);
+    sequenceButton_ = new QToolButton(this);
+    sequenceButton_->setObjectName(QStringLiteral("SpeedButton1"));
+    sequenceButton_->setIcon(QIcon::fromTheme(QStringLiteral("media-playback-start")));
+    sequenceButton_->setText(QStringLiteral("▶"));
+    sequenceButton_->resize(40, 32);
+    connect(sequenceButton_, &QToolButton::clicked, this, &MainMenuWindow::startSequence);
 
-    popupMenu1_ = new QMenu(this);
-    popupMenu1_->addAction(QString(), this, &TMainform::About1Click)->setObjectName(QStringLiteral("About1"));
-    popupMenu1_->addAction(QString(), this, &TMainform::Hilfe1Click)->setObjectName(QStringLiteral("Hilfe1"));
+    backgroundMenu_ = new QMenu(this);
+    backgroundMenu_->addAction(QString(), this, &MainMenuWindow::showAbout)->setObjectName(QStringLiteral("About1"));
+    backgroundMenu_->addAction(QString(), this, &MainMenuWindow::showHelpContents)->setObjectName(QStringLiteral("Hilfe1"));
     Label(5)->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Label(5), &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { popupMenu1_->popup(Label(5)->mapToGlobal(at)); });
-    timer1_ = new QTimer(this);
-    timer1_->setSingleShot(true);
-    connect(timer1_, &QTimer::timeout, this, &TMainform::Timer1Timer);
+            [this](const QPoint& at) { backgroundMenu_->popup(Label(5)->mapToGlobal(at)); });
+    sequenceTimer_ = new QTimer(this);
+    sequenceTimer_->setSingleShot(true);
+    connect(sequenceTimer_, &QTimer::timeout, this, &MainMenuWindow::sequenceTimerFired);
 
     aversion_ = new QLabel(QStringLiteral("Version ") + version, this);
     aversion_->hide();
@@ -115,7 +115,7 @@ TMainform::TMainform(ProgramState& state, QSize screen) : s_(state), info_(InfoF
     }
     s_.ApplicationTitle = info_.title;
     picture_.load(s_.ProgramDir + info_.picture); // a missing picture is no error
-    einBild_->setPixmap(picture_);
+    pictureLabel_->setPixmap(picture_);
     if (s_.Edition == EditionKind::Tolvek) Label(12)->setEnabled(false);
     // 3. Screen size, limited to 1024 x 768.
     const QSize scr = screen.isValid() ? screen : QGuiApplication::primaryScreen()->size();
@@ -135,21 +135,21 @@ TMainform::TMainform(ProgramState& state, QSize screen) : s_(state), info_(InfoF
     s_.RegionLetter = s_.Edition == EditionKind::Tolvek || s_.settings.Last.isEmpty() ? QLatin1Char('n')
                                                                                      : s_.settings.Last[0];
     // 14. The sequence button, unless the sequence starts by itself.
-    speedButton1_->setEnabled(!s_.settings.Automatisch);
+    sequenceButton_->setEnabled(!s_.settings.Automatisch);
     ApplyHover();
 }
 
-TMainform::~TMainform() = default;
+MainMenuWindow::~MainMenuWindow() = default;
 
-void TMainform::ApplyLanguage()
+void MainMenuWindow::ApplyLanguage()
 {
     SetLanguage(LanguageForCode(s_.settings.Language));
     Retranslate();
 }
 
-void TMainform::Retranslate()
+void MainMenuWindow::Retranslate()
 {
-    label15_->setText(Caption("Mainform", "Label15"));
+    titleLabel_->setText(Caption("Mainform", "Label15"));
     for (int n = 1; n <= 13; ++n) {
         const QByteArray name = "MMlabel" + QByteArray::number(n);
         Label(n)->setText(Caption("Mainform", name.constData()));
@@ -170,22 +170,22 @@ void TMainform::Retranslate()
         Label(7)->setText(Str("STR23"));
         Label(13)->setEnabled(false);
     }
-    speedButton1_->setToolTip(Caption("Mainform", "SpeedButton1", "Hint"));
-    popupMenu1_->actions().at(0)->setText(Caption("Mainform", "About1"));
-    popupMenu1_->actions().at(1)->setText(Caption("Mainform", "Hilfe1"));
+    sequenceButton_->setToolTip(Caption("Mainform", "SpeedButton1", "Hint"));
+    backgroundMenu_->actions().at(0)->setText(Caption("Mainform", "About1"));
+    backgroundMenu_->actions().at(1)->setText(Caption("Mainform", "Hilfe1"));
     setWindowTitle(info_.captionPrefix.isEmpty() ? Caption("Mainform", "Mainform") + QStringLiteral("  ") + version
                                                  : info_.captionPrefix + version);
     for (QLabel* l : findChildren<QLabel*>()) l->adjustSize();
     LayOut();
 }
 
-void TMainform::PlaceSpeedButton()
+void MainMenuWindow::PlaceSpeedButton()
 {
-    speedButton1_->move(static_cast<int>(Round(speedButton1_->width() / 2.0)),
-                        screenH_ - 3 * speedButton1_->height());
+    sequenceButton_->move(static_cast<int>(Round(sequenceButton_->width() / 2.0)),
+                        screenH_ - 3 * sequenceButton_->height());
 }
 
-void TMainform::LayOut()
+void MainMenuWindow::LayOut()
 {
     const int H = screenH_, W = screenW_;
     auto font = [](QLabel* l, int points, bool bold) {
@@ -204,11 +204,11 @@ void TMainform::LayOut()
         const int top = n == 5 ? H / 2 - H / 10 : H / 2 + (H / 10) * (n - 1);
         Label(n)->move(W / 2 - Label(n)->width() / 2, top);
     }
-    font(label15_, big, true);
-    QPalette navy = label15_->palette();
+    font(titleLabel_, big, true);
+    QPalette navy = titleLabel_->palette();
     navy.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
-    label15_->setPalette(navy);
-    label15_->move(W / 2 - label15_->width() / 2, H / 2 - 3 * (H / 10) - label15_->height());
+    titleLabel_->setPalette(navy);
+    titleLabel_->move(W / 2 - titleLabel_->width() / 2, H / 2 - 3 * (H / 10) - titleLabel_->height());
     // Sub-entries at the right, each one step above the next; 13 and 9 anchor the columns.
     for (int n = 6; n <= 13; ++n) font(Label(n), small, false);
     Label(13)->move(W - Label(13)->width() - W / 10, H / 2 + H / 10 + gap);
@@ -222,14 +222,14 @@ void TMainform::LayOut()
         const int room = W / 2 - widest / 2 - W / 20 - W / 40;
         const int w = std::max(0, std::min({room, W * 3 / 10, picture_.width() * 2}));
         const int h = w * picture_.height() / std::max(1, picture_.width());
-        einBild_->setGeometry(W / 20, H / 2 + H / 20 - h / 2, w, h);
+        pictureLabel_->setGeometry(W / 20, H / 2 + H / 20 - h / 2, w, h);
     }
     // SubMenuArea: around the forecast column.
     subMenuArea_ = QRect(QPoint(Label(11)->x(), Label(10)->y() - 30),
                          QPoint(Label(13)->x() + Label(13)->width(), Label(13)->y()));
 }
 
-void TMainform::ApplyHover()
+void MainMenuWindow::ApplyHover()
 {
     for (int n = 1; n <= 13; ++n) {
         QPalette p = Label(n)->palette();
@@ -241,22 +241,22 @@ void TMainform::ApplyHover()
     if (s_.Edition == EditionKind::Tolvek) Label(12)->setEnabled(false);
 }
 
-bool TMainform::event(QEvent* e)
+bool MainMenuWindow::event(QEvent* e)
 {
     // Shown, or active again after a product window closed.
-    if (e->type() == QEvent::WindowActivate || e->type() == QEvent::Show) FormActivate();
+    if (e->type() == QEvent::WindowActivate || e->type() == QEvent::Show) activated();
     return QWidget::event(e);
 }
 
-void TMainform::changeEvent(QEvent* e)
+void MainMenuWindow::changeEvent(QEvent* e)
 {
     if (e->type() == QEvent::LanguageChange) Retranslate();
     QWidget::changeEvent(e);
 }
 
-void TMainform::FormActivate()
+void MainMenuWindow::activated()
 {
-    speedButton1_->setVisible(s_.PresentationMode);
+    sequenceButton_->setVisible(s_.PresentationMode);
     if (LanguageChanged) {
         LanguageChanged = false;
         ApplyLanguage();
@@ -275,7 +275,7 @@ void TMainform::FormActivate()
     }
 }
 
-void TMainform::resizeEvent(QResizeEvent* e)
+void MainMenuWindow::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
     screenH_ = height();
@@ -286,45 +286,45 @@ void TMainform::resizeEvent(QResizeEvent* e)
     LayOut();
 }
 
-void TMainform::mouseMoveEvent(QMouseEvent* e)
+void MainMenuWindow::mouseMoveEvent(QMouseEvent* e)
 {
     hover_.Move(subMenuArea_.contains(e->position().toPoint()));
     ApplyHover();
     QWidget::mouseMoveEvent(e);
 }
 
-void TMainform::mousePressEvent(QMouseEvent* e)
+void MainMenuWindow::mousePressEvent(QMouseEvent* e)
 {
-    if (e->button() == Qt::RightButton) About1Click();
+    if (e->button() == Qt::RightButton) showAbout();
     QWidget::mousePressEvent(e);
 }
 
-void TMainform::closeEvent(QCloseEvent* e)
+void MainMenuWindow::closeEvent(QCloseEvent* e)
 {
     CloseAllHelpWindows();
     QWidget::closeEvent(e);
 }
 
-void TMainform::NotAvailable() { Messages().Information(Str("NotAvailable")); }
+void MainMenuWindow::NotAvailable() { Messages().Information(Str("NotAvailable")); }
 
-void TMainform::AfterProduct(bool unlock)
+void MainMenuWindow::AfterProduct(bool unlock)
 {
     if (unlock) hover_.Unlock();
     ApplyHover();
 }
 
-bool TMainform::LoadStationData() { return LoadNewestData(s_, Messages()); }
+bool MainMenuWindow::LoadStationData() { return LoadNewestData(s_, Messages()); }
 
-void TMainform::MMlabel1Click() { hover_.ClickMain(1); ApplyHover(); }
-void TMainform::MMlabel2Click() { hover_.ClickMain(2); ApplyHover(); }
+void MainMenuWindow::currentInformationClicked() { hover_.ClickMain(1); ApplyHover(); }
+void MainMenuWindow::forecastsClicked() { hover_.ClickMain(2); ApplyHover(); }
 
-void TMainform::MMlabel3Click()
+void MainMenuWindow::openDataAccess()
 {
     ShowDataAccess ? ShowDataAccess() : NotAvailable();
     AfterProduct();
 }
 
-void TMainform::MMlabel4Click()
+void MainMenuWindow::quitProgram()
 {
     WriteConfiguration(s_);
     if (s_.settings.LoeschAutom) DeleteOldDataFiles(s_.DataDir, s_.settings.LoeschTag);
@@ -332,37 +332,37 @@ void TMainform::MMlabel4Click()
     QApplication::quit();
 }
 
-void TMainform::MMlabel5Click() { OpenHelp(s_.ProgramDir + helpFile_); }
+void MainMenuWindow::helpClicked() { OpenHelp(s_.ProgramDir + helpFile_); }
 
-void TMainform::MMlabel6Click()
+void MainMenuWindow::openCurrentPictures()
 {
     s_.PictureMode = true;
     ShowPictures ? ShowPictures() : NotAvailable();
     AfterProduct();
 }
 
-void TMainform::MMlabel10Click()
+void MainMenuWindow::openForecastPictures()
 {
     s_.PictureMode = false;
     ShowPictures ? ShowPictures() : NotAvailable();
     AfterProduct();
 }
 
-void TMainform::MMlabel7Click()
+void MainMenuWindow::openCurrentTexts()
 {
     s_.TextMode = true;
     ShowTexts ? ShowTexts() : NotAvailable();
     AfterProduct();
 }
 
-void TMainform::MMlabel13Click()
+void MainMenuWindow::openForecastTexts()
 {
     s_.TextMode = false;
     ShowTexts ? ShowTexts() : NotAvailable();
     AfterProduct();
 }
 
-void TMainform::MMlabel8Click()
+void MainMenuWindow::openObservationChart()
 {
     if (s_.Edition == EditionKind::Marvindo || s_.Edition == EditionKind::Lindsor) {
         s_.ForecastMode = true;
@@ -373,7 +373,7 @@ void TMainform::MMlabel8Click()
     AfterProduct();
 }
 
-void TMainform::MMlabel11Click()
+void MainMenuWindow::openStationForecasts()
 {
     s_.ForecastMode = true;
     s_.OutlookMode = false;
@@ -382,7 +382,7 @@ void TMainform::MMlabel11Click()
     AfterProduct();
 }
 
-void TMainform::MMlabel12Click()
+void MainMenuWindow::openRoutePlanning()
 {
     s_.ForecastMode = true;
     s_.OutlookMode = false;
@@ -392,24 +392,24 @@ void TMainform::MMlabel12Click()
     AfterProduct(false);
 }
 
-void TMainform::SpeedButton1Click()
+void MainMenuWindow::startSequence()
 {
     ShowSequence ? ShowSequence() : NotAvailable();
     AfterProduct();
 }
 
-void TMainform::Timer1Timer()
+void MainMenuWindow::sequenceTimerFired()
 {
-    timer1_->stop();
-    SpeedButton1Click();
+    sequenceTimer_->stop();
+    startSequence();
 }
 
-void TMainform::About1Click()
+void MainMenuWindow::showAbout()
 {
-    TAboutBox box(savedTitle_, this);
+    AboutBox box(savedTitle_, this);
     box.exec();
 }
 
-void TMainform::Hilfe1Click() { OpenHelp(s_.ProgramDir + helpFile_, QStringLiteral("inhalt")); }
+void MainMenuWindow::showHelpContents() { OpenHelp(s_.ProgramDir + helpFile_, QStringLiteral("inhalt")); }
 
 } // namespace velmar

@@ -12,7 +12,7 @@ class QToolButton;
 
 namespace velmar {
 
-class Tpreview : public QDialog {
+class PagePreview : public QDialog {
     Q_OBJECT
 
 public:
@@ -24,16 +24,16 @@ public:
 
     // The page takes the shape of `printer`'s printable area, turned to
     // landscape. The window takes the client size of `parent`'s window.
-    Tpreview(QPrinter& printer, PageDrawing draw, PrintAction print, QWidget* parent = nullptr);
+    PagePreview(QPrinter& printer, PageDrawing draw, PrintAction print, QWidget* parent = nullptr);
 
     // The page child and its size in 0.01 mm.
     QWidget* Page() const { return page_; }
     QSize PageSize() const { return pageSize_; }
 
     // Owned by the window.
-    QToolBar* ToolBar1 = nullptr;
-    QToolButton* ToolButton1 = nullptr; // "zurück"
-    QToolButton* ToolButton2 = nullptr; // "drucken"
+    QToolBar* toolBar = nullptr;
+    QToolButton* backButton = nullptr; // "zurück"
+    QToolButton* printButton = nullptr; // "drucken"
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -42,8 +42,8 @@ protected:
 private:
     class PageWidget;
     void FitPage();
-    void ToolButton1Click();
-    void ToolButton2Click();
+    void backClicked();
+    void printClicked();
 
     QPrinter& printer_;
     PageDrawing draw_;

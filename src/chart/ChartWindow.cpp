@@ -1,6 +1,6 @@
-#include "chart/TFKarte.h"
+#include "chart/ChartWindow.h"
 
-#include "app/Messages.h"
+#include "data/Messages.h"
 #include "chart/PointSelection.h"
 #include "chart/ToolIcons.h"
 #include "data/DataFiles.h"
@@ -9,7 +9,7 @@
 #include "data/Round.h"
 #include "data/TextFiles.h"
 #include "products/Printing.h"
-#include "ui/Translation.h"
+#include "data/Translation.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -50,7 +50,7 @@ using E = EditionKind;
 
 // ---------------------------------------------------------------------------
 
-TPaintBox::TPaintBox(TFKarte& owner) : QWidget(&owner), owner_(owner)
+ChartCanvas::ChartCanvas(ChartWindow& owner) : QWidget(&owner), owner_(owner)
 {
     setObjectName(QStringLiteral("PaintBox1"));
     setMouseTracking(true);
@@ -58,19 +58,19 @@ TPaintBox::TPaintBox(TFKarte& owner) : QWidget(&owner), owner_(owner)
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void TPaintBox::paintEvent(QPaintEvent*)
+void ChartCanvas::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    owner_.PaintBox1Paint(painter);
+    owner_.paintChart(painter);
 }
-void TPaintBox::mousePressEvent(QMouseEvent* e) { owner_.PaintBox1MouseDown(e); }
-void TPaintBox::mouseMoveEvent(QMouseEvent* e) { owner_.PaintBox1MouseMove(e); }
-void TPaintBox::mouseReleaseEvent(QMouseEvent* e) { owner_.PaintBox1MouseUp(e); }
-void TPaintBox::mouseDoubleClickEvent(QMouseEvent* e) { owner_.PaintBox1DblClick(e); }
+void ChartCanvas::mousePressEvent(QMouseEvent* e) { owner_.mapPressed(e); }
+void ChartCanvas::mouseMoveEvent(QMouseEvent* e) { owner_.mapMoved(e); }
+void ChartCanvas::mouseReleaseEvent(QMouseEvent* e) { owner_.mapReleased(e); }
+void ChartCanvas::mouseDoubleClickEvent(QMouseEvent* e) { owner_.mapDoubleClicked(e); }
 
 // ---------------------------------------------------------------------------
 
-TFKarte::TFKarte(ProgramState& state, QSize size, QWidget* parent) : QDialog(parent), s_(state)
+ChartWindow::ChartWindow(ProgramState& state, QSize size, QWidget* parent) : QDialog(parent), s_(state)
 {
     setObjectName(QStringLiteral("FKarte"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -78,7 +78,7 @@ TFKarte::TFKarte(ProgramState& state, QSize size, QWidget* parent) : QDialog(par
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     toolBar_ = new QToolBar(this);
-    toolBar_->setObjectName(QStringLiteral("ToolBar1"));
+    toolBar_->setObjectName(QStringLiteral("toolBar"));
     BuildToolBar();
     statusBar_ = new QStatusBar(this);
     statusBar_->setObjectName(QStringLiteral("StatusBar1"));
@@ -89,33 +89,33 @@ TFKarte::TFKarte(ProgramState& state, QSize size, QWidget* parent) : QDialog(par
         panels_[std::size_t(i)]->setFrameShape(QFrame::StyledPanel);
         statusBar_->addWidget(panels_[std::size_t(i)]);
     }
-    paintBox_ = new TPaintBox(*this);
+    paintBox_ = new ChartCanvas(*this);
     layout->addWidget(toolBar_);
     layout->addWidget(statusBar_);
     layout->addWidget(paintBox_, 1);
 
     // Hidden helpers shown when needed.
-    lbHint_ = new QLabel(paintBox_);
-    lbHint_->setAutoFillBackground(true);
-    lbHint_->setStyleSheet(QStringLiteral("background:#FFFFE1; border:1px solid #808080; padding:1px;"));
-    lbHint_->hide();
-    memwerte_ = new QPlainTextEdit(paintBox_);
-    memwerte_->setObjectName(QStringLiteral("Memwerte"));
-    memwerte_->setReadOnly(true);
-    memwerte_->setFrameShape(QFrame::Box);
-    memwerte_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memwerte_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    hintLabel_ = new QLabel(paintBox_);
+    hintLabel_->setAutoFillBackground(true);
+    hintLabel_->setStyleSheet(QStringLiteral("background:#FFFFE1; border:1px solid #808080; padding:1px;"));
+    hintLabel_->hide();
+    valuesMemo_ = new QPlainTextEdit(paintBox_);
+    valuesMemo_->setObjectName(QStringLiteral("Memwerte"));
+    valuesMemo_->setReadOnly(true);
+    valuesMemo_->setFrameShape(QFrame::Box);
+    valuesMemo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    valuesMemo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     {
         QFont f(QStringLiteral("Arial"));
         f.setPixelSize(11);
-        memwerte_->setFont(f);
-        memwerte_->setStyleSheet(QStringLiteral("color:red; background:white;"));
+        valuesMemo_->setFont(f);
+        valuesMemo_->setStyleSheet(QStringLiteral("color:red; background:white;"));
     }
-    memwerte_->hide();
-    ovcLtimes_ = new QListWidget(this);
-    ovcLtimes_->setObjectName(QStringLiteral("OvcLtimes"));
-    ovcLtimes_->hide();
-    connect(ovcLtimes_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { ChooseTime(ovcLtimes_->row(item)); });
+    valuesMemo_->hide();
+    timeList_ = new QListWidget(this);
+    timeList_->setObjectName(QStringLiteral("OvcLtimes"));
+    timeList_->hide();
+    connect(timeList_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { ChooseTime(timeList_->row(item)); });
     searchBox_ = new QWidget(this);
     searchBox_->setObjectName(QStringLiteral("OVCSList"));
     searchBox_->setAutoFillBackground(true);
@@ -127,7 +127,7 @@ TFKarte::TFKarte(ProgramState& state, QSize size, QWidget* parent) : QDialog(par
     sl->addWidget(searchList_);
     searchBox_->resize(180, 260);
     searchBox_->hide();
-    connect(searchEdit_, &QLineEdit::textChanged, this, &TFKarte::SearchTextChanged);
+    connect(searchEdit_, &QLineEdit::textChanged, this, &ChartWindow::searchTextChanged);
     connect(searchList_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { searchEdit_->setText(item->text()); });
     connect(searchList_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         searchEdit_->setText(item->text());
@@ -139,13 +139,13 @@ TFKarte::TFKarte(ProgramState& state, QSize size, QWidget* parent) : QDialog(par
     });
     rubberBand_ = new QRubberBand(QRubberBand::Rectangle, paintBox_);
     // The route hint shown by the hint button.
-    memo2_ = new QPlainTextEdit(paintBox_);
-    memo2_->setObjectName(QStringLiteral("Memo2"));
-    memo2_->setReadOnly(true);
-    memo2_->setPlainText(QStringLiteral("Start: Linke Maustaste.Weitere Wegpunkte mit Mausklick, max\n12Pkt\n"
+    routeHintMemo_ = new QPlainTextEdit(paintBox_);
+    routeHintMemo_->setObjectName(QStringLiteral("Memo2"));
+    routeHintMemo_->setReadOnly(true);
+    routeHintMemo_->setPlainText(QStringLiteral("Start: Linke Maustaste.Weitere Wegpunkte mit Mausklick, max\n12Pkt\n"
                                         "Ende: Rechte Maustaste oder STRG und Mausklick.\nRechte Maustaste öffnet  Menü."));
-    memo2_->setGeometry(10, 10, 380, 90);
-    memo2_->hide();
+    routeHintMemo_->setGeometry(10, 10, 380, 90);
+    routeHintMemo_->hide();
 
     // 1. Size from the main window's screen size; small buttons below 1000 pixels.
     chartSize_ = size;
@@ -162,9 +162,9 @@ TFKarte::TFKarte(ProgramState& state, QSize size, QWidget* parent) : QDialog(par
     Retranslate();
 }
 
-TFKarte::~TFKarte() = default;
+ChartWindow::~ChartWindow() = default;
 
-void TFKarte::BuildToolBar()
+void ChartWindow::BuildToolBar()
 {
     auto add = [this](const char* name, bool checkable = false, QMenu* menu = nullptr) {
         auto* b = new QToolButton(toolBar_);
@@ -193,7 +193,7 @@ void TFKarte::BuildToolBar()
     };
 
     connect(add("HilfeButton"), &QToolButton::clicked, this, [this] { if (ShowHelp) ShowHelp(QString()); });
-    connect(add("DruckButton", true), &QToolButton::clicked, this, &TFKarte::PrintChart);
+    connect(add("DruckButton", true), &QToolButton::clicked, this, &ChartWindow::PrintChart);
     connect(add("Returnbutton", true), &QToolButton::clicked, this, [this] { close(); });
     toolBar_->addSeparator();
     connect(add("ZoomAnButton", true), &QToolButton::toggled, this, [this](bool on) {
@@ -219,13 +219,13 @@ void TFKarte::BuildToolBar()
     toolBar_->addSeparator();
 
     QMenu* popRegion = menu("PopRegion", {"Nordeuropa", "Suedeuropa"});
-    connect(items_["Nordeuropa"], &QAction::triggered, this, [this] { RegionChosen(QLatin1Char('n')); });
-    connect(items_["Suedeuropa"], &QAction::triggered, this, [this] { RegionChosen(QLatin1Char('s')); });
+    connect(items_["Nordeuropa"], &QAction::triggered, this, [this] { regionChosen(QLatin1Char('n')); });
+    connect(items_["Suedeuropa"], &QAction::triggered, this, [this] { regionChosen(QLatin1Char('s')); });
     add("TBKarte", false, popRegion);
     QMenu* popDaten = menu("PopDaten", {"Aktuell", "Vorhersagen", "Ausblick"});
-    connect(items_["Aktuell"], &QAction::triggered, this, [this] { DataKindChosen(DataKind::Observation); });
-    connect(items_["Vorhersagen"], &QAction::triggered, this, [this] { DataKindChosen(DataKind::Forecast); });
-    connect(items_["Ausblick"], &QAction::triggered, this, [this] { DataKindChosen(DataKind::Outlook); });
+    connect(items_["Aktuell"], &QAction::triggered, this, [this] { dataKindChosen(DataKind::Observation); });
+    connect(items_["Vorhersagen"], &QAction::triggered, this, [this] { dataKindChosen(DataKind::Forecast); });
+    connect(items_["Ausblick"], &QAction::triggered, this, [this] { dataKindChosen(DataKind::Outlook); });
     add("TBAktVhs", false, popDaten);
     add("TBRegion4", false, menu("Popregion4", {"nichtanzeigen"}));
     toolBar_->addSeparator()->setObjectName(QStringLiteral("TBBlock2"));
@@ -237,22 +237,22 @@ void TFKarte::BuildToolBar()
     connect(add("TBStrecke"), &QToolButton::clicked, this, [this] { NotYetBuilt(); });
     connect(add("TBEnroute"), &QToolButton::clicked, this, [this] { NotYetBuilt(); });
     connect(add("TipButton"), &QToolButton::clicked, this, [this] {
-        memo2_->setVisible(!memo2_->isVisible());
-        memo2_->raise();
+        routeHintMemo_->setVisible(!routeHintMemo_->isVisible());
+        routeHintMemo_->raise();
     });
     toolBar_->addSeparator();
     connect(add("TBTermin"), &QToolButton::clicked, this, [this] {
-        if (ovcLtimes_->isVisible()) {
-            ovcLtimes_->hide();
+        if (timeList_->isVisible()) {
+            timeList_->hide();
             return;
         }
         QToolButton* b = buttons_["TBTermin"];
         const QPoint at = b->mapTo(this, QPoint(0, 0));
-        ovcLtimes_->setGeometry(std::max(0, at.x() - searchBox_->width()), at.y() + 2 * b->height() + 1, 150, 300);
-        ovcLtimes_->raise();
-        ovcLtimes_->show();
+        timeList_->setGeometry(std::max(0, at.x() - searchBox_->width()), at.y() + 2 * b->height() + 1, 150, 300);
+        timeList_->raise();
+        timeList_->show();
     });
-    connect(add("TBFilm"), &QToolButton::clicked, this, &TFKarte::AnimateTimes);
+    connect(add("TBFilm"), &QToolButton::clicked, this, &ChartWindow::AnimateTimes);
     connect(add("Firstbtn"), &QToolButton::clicked, this, [this] { StepTime(TimeStep::First); });
     connect(add("Bckbtn"), &QToolButton::clicked, this, [this] { StepTime(TimeStep::Previous); });
     connect(add("FwdBtn"), &QToolButton::pressed, this, [this] { StepTime(TimeStep::Next); });
@@ -314,7 +314,7 @@ void TFKarte::BuildToolBar()
         spacing->addAction(items_[n]);
     }
     popGitter->insertSeparator(items_["Grad5"]);
-    for (QAction* a : popGitter->actions()) connect(a, &QAction::triggered, this, &TFKarte::GridChosen);
+    for (QAction* a : popGitter->actions()) connect(a, &QAction::triggered, this, &ChartWindow::gridChosen);
     QToolButton* grid = add("Koordlbtn", false, popGitter);
     grid->setPopupMode(QToolButton::InstantPopup);
     QToolButton* gps = add("TBGPS", false, menu("PopGPS", {"GPSStart", "GPSStop"}));
@@ -330,28 +330,28 @@ void TFKarte::BuildToolBar()
     for (const char* item : {"GPSStart", "GPSStop"}) connect(items_[item], &QAction::triggered, this, [this] { NotYetBuilt(); });
 }
 
-QToolButton* TFKarte::Button(const QString& name) const
+QToolButton* ChartWindow::Button(const QString& name) const
 {
     const auto it = buttons_.find(name);
     return it == buttons_.end() ? nullptr : it->second;
 }
 
-QAction* TFKarte::MenuItem(const QString& name) const
+QAction* ChartWindow::MenuItem(const QString& name) const
 {
     const auto it = items_.find(name);
     return it == items_.end() ? nullptr : it->second;
 }
 
-QString TFKarte::Panel(int index) const { return panels_.at(std::size_t(index))->text(); }
+QString ChartWindow::Panel(int index) const { return panels_.at(std::size_t(index))->text(); }
 
-void TFKarte::SetPanel(int index, const QString& text, bool red)
+void ChartWindow::SetPanel(int index, const QString& text, bool red)
 {
     QLabel* p = panels_.at(std::size_t(index));
     p->setText(text);
     p->setStyleSheet(red ? QStringLiteral("color:red; padding-left:30px;") : QString());
 }
 
-void TFKarte::ApplyIconSize()
+void ChartWindow::ApplyIconSize()
 {
     const int size = s_.settings.Icons ? 24 : 16;
     for (auto& [name, b] : buttons_) {
@@ -362,7 +362,7 @@ void TFKarte::ApplyIconSize()
     toolBar_->setIconSize(QSize(size, size));
 }
 
-void TFKarte::Retranslate()
+void ChartWindow::Retranslate()
 {
     for (auto& [name, b] : buttons_) b->setToolTip(Caption("Karte", name.toUtf8().constData(), "Hint"));
     for (auto& [name, a] : items_) {
@@ -379,7 +379,7 @@ void TFKarte::Retranslate()
     }
 }
 
-void TFKarte::changeEvent(QEvent* e)
+void ChartWindow::changeEvent(QEvent* e)
 {
     if (e->type() == QEvent::LanguageChange) Retranslate();
     QDialog::changeEvent(e);
@@ -389,7 +389,7 @@ void TFKarte::changeEvent(QEvent* e)
 // ---------------------------------------------------------------------------
 // Drawing
 
-BaseMapInput TFKarte::BaseInput() const
+BaseMapInput ChartWindow::BaseInput() const
 {
     BaseMapInput in;
     in.coastBase = s_.CoastlineBase;
@@ -399,7 +399,7 @@ BaseMapInput TFKarte::BaseInput() const
     return in;
 }
 
-ChartScene TFKarte::Scene(bool onlyMarked) const
+ChartScene ChartWindow::Scene(bool onlyMarked) const
 {
     ChartScene scene;
     scene.list = s_.ForecastMode ? &s_.ForecastList : &s_.ObservationList;
@@ -420,7 +420,7 @@ ChartScene TFKarte::Scene(bool onlyMarked) const
     return scene;
 }
 
-void TFKarte::FitProjection()
+void ChartWindow::FitProjection()
 {
     try {
         s_.Projection = FitDrawingPass(s_.MapWindow, ChartArea{chartSize_.width(), chartSize_.height() + s_.BarsHeight,
@@ -430,7 +430,7 @@ void TFKarte::FitProjection()
     }
 }
 
-bool TFKarte::FullPassInto(QPainter& painter, QSize size, BaseMapCache* cache)
+bool ChartWindow::FullPassInto(QPainter& painter, QSize size, BaseMapCache* cache)
 {
     try {
         FitProjection();
@@ -454,14 +454,14 @@ bool TFKarte::FullPassInto(QPainter& painter, QSize size, BaseMapCache* cache)
     }
 }
 
-void TFKarte::PaintBox1Paint(QPainter& painter)
+void ChartWindow::paintChart(QPainter& painter)
 {
     painter.fillRect(paintBox_->rect(), Qt::white);
     if (s_.CoastlineBase.isEmpty()) return;
     FullPassInto(painter, chartSize_, printing_ ? nullptr : &cache_);
 }
 
-QImage TFKarte::RenderChart()
+QImage ChartWindow::RenderChart()
 {
     QImage img(chartSize_, QImage::Format_RGB32);
     img.fill(Qt::white);
@@ -470,24 +470,24 @@ QImage TFKarte::RenderChart()
     return img;
 }
 
-void TFKarte::Redraw() { paintBox_->update(); }
+void ChartWindow::Redraw() { paintBox_->update(); }
 
-const StationRecord* TFKarte::TimeRecord() const
+const StationRecord* ChartWindow::TimeRecord() const
 {
     // The times of the shown slots come from the current record when it
     // belongs to the list on the chart (after an observation load it may
     // still be a forecast point), else from the list's first record.
-    const TobsList& list = s_.ForecastMode ? s_.ForecastList : s_.ObservationList;
+    const StationList& list = s_.ForecastMode ? s_.ForecastList : s_.ObservationList;
     if (s_.CurrentRecord && list.IndexOf(s_.CurrentRecord) >= 0) return s_.CurrentRecord;
     return list.Empty() ? nullptr : &list.At(0);
 }
 
-void TFKarte::NotYetBuilt() { Messages().Information(Text("Mainform", QStringLiteral("NotAvailable"))); }
+void ChartWindow::NotYetBuilt() { Messages().Information(Text("Mainform", QStringLiteral("NotAvailable"))); }
 
 // ---------------------------------------------------------------------------
 // Activation and data kinds
 
-void TFKarte::FormActivate()
+void ChartWindow::activated()
 {
     elementIndex_ = 0;
     ApplyIconSize();
@@ -517,7 +517,7 @@ void TFKarte::FormActivate()
     Redraw();
 }
 
-void TFKarte::PrepareChartMode()
+void ChartWindow::PrepareChartMode()
 {
     auto enable = [this](std::initializer_list<const char*> names, bool on) {
         for (const char* n : names)
@@ -529,12 +529,12 @@ void TFKarte::PrepareChartMode()
                 if (toolBar_->widgetForAction(a) == b) a->setVisible(on);
     };
     // 1.
-    memo2_->hide();
+    routeHintMemo_->hide();
     enable({"TipButton", "Bildbutton", "TBStrecke"}, false);
     EndZoom();
     enable({"TBWetter", "TBWind", "TBSee"}, true);
     paintBox_->unsetCursor();
-    memwerte_->hide();
+    valuesMemo_->hide();
     // 2.-4.
     s_.TimeIndex = 72;
     const StationRecord* record = TimeRecord();
@@ -609,30 +609,30 @@ void TFKarte::PrepareChartMode()
     Redraw();
 }
 
-void TFKarte::FillLists()
+void ChartWindow::FillLists()
 {
     searchList_->clear();
-    const TobsList& list = s_.CurrentList();
+    const StationList& list = s_.CurrentList();
     for (int i = 0; i < list.Count(); ++i) searchList_->addItem(list.At(i).StationName);
-    ovcLtimes_->clear();
+    timeList_->clear();
     timeListSlots_.clear();
     if (const StationRecord* r = TimeRecord()) {
         for (const TimeListEntry& e : TimeListEntries(*r, s_.Slots.TimeSlotCount, !s_.ForecastMode,
                                                       s_.ObsSlotLoaded)) {
-            ovcLtimes_->addItem(e.text);
+            timeList_->addItem(e.text);
             timeListSlots_.push_back(e.slot);
         }
     }
     listsFilled_ = true;
 }
 
-void TFKarte::CheckDataAge()
+void ChartWindow::CheckDataAge()
 {
     const QString text = s_.ForecastMode ? s_.ForecastTimeText : s_.ObservationTimeText;
     if (DataIsOld(text, Today())) Messages().Warning(Str("STR46"));
 }
 
-void TFKarte::DataKindChosen(DataKind kind)
+void ChartWindow::dataKindChosen(DataKind kind)
 {
     const bool resetOutlook = OneOf(s_.Edition, {E::Tolvek, E::Quessel, E::Marvindo, E::Lindsor, E::Ostrevan});
     const auto reload = [this] { return ReloadData ? ReloadData() : LoadNewestData(s_, Messages()); };
@@ -669,7 +669,7 @@ void TFKarte::DataKindChosen(DataKind kind)
     Redraw();
 }
 
-void TFKarte::RegionChosen(QChar letter)
+void ChartWindow::regionChosen(QChar letter)
 {
     s_.RegionLetter = letter;
     s_.DataBox.north = 0;
@@ -684,7 +684,7 @@ void TFKarte::RegionChosen(QChar letter)
     Redraw();
 }
 
-void TFKarte::GridChosen()
+void ChartWindow::gridChosen()
 {
     const int spacing = items_["Grad05"]->isChecked() ? 5 : items_["Grad1"]->isChecked() ? 10
                         : items_["Grad2"]->isChecked() ? 20 : 50;
@@ -696,11 +696,11 @@ void TFKarte::GridChosen()
 // ---------------------------------------------------------------------------
 // Time
 
-void TFKarte::ShowTimeText() { SetPanel(3, velmar::ShowTimeText(s_.ShownTime, KindOf(s_), animating_)); }
+void ChartWindow::ShowTimeText() { SetPanel(3, velmar::ShowTimeText(s_.ShownTime, KindOf(s_), animating_)); }
 
-void TFKarte::StepTime(TimeStep step)
+void ChartWindow::StepTime(TimeStep step)
 {
-    ovcLtimes_->hide();
+    timeList_->hide();
     UnmarkPoint();
     const int count = std::clamp<int>(s_.Slots.TimeSlotCount, 1, 72);
     const int before = s_.TimeIndex;
@@ -710,7 +710,7 @@ void TFKarte::StepTime(TimeStep step)
     ShowTimeText();
 }
 
-void TFKarte::ChooseTime(int entry)
+void ChartWindow::ChooseTime(int entry)
 {
     const StationRecord* r = TimeRecord();
     if (entry < 0 || entry >= static_cast<int>(timeListSlots_.size()) || !r) return;
@@ -719,18 +719,18 @@ void TFKarte::ChooseTime(int entry)
     s_.TimeIndex = SlotOfTime(*r, s_.Slots.TimeSlotCount, t);
     s_.ShownTime = t;
     ShowTimeText();
-    ovcLtimes_->hide();
+    timeList_->hide();
     Redraw();
 }
 
-void TFKarte::AnimateTimes()
+void ChartWindow::AnimateTimes()
 {
     if (animating_) {
         animating_ = false; // stops after the current step
         return;
     }
-    memwerte_->hide();
-    ovcLtimes_->hide();
+    valuesMemo_->hide();
+    timeList_->hide();
     s_.TimeIndex = 1;
     if (s_.PlotString == QLatin1String("S")) return;
     animating_ = true;
@@ -753,7 +753,7 @@ void TFKarte::AnimateTimes()
 // ---------------------------------------------------------------------------
 // Points
 
-void TFKarte::SelectPoints()
+void ChartWindow::SelectPoints()
 {
     const int density = s_.PlotString == QLatin1String("S") ? 1 : std::clamp(s_.settings.Dichte, 1, 10);
     s_.PointSelection = velmar::SelectPoints(s_.CurrentList(), s_.MapWindow, density);
@@ -761,10 +761,10 @@ void TFKarte::SelectPoints()
         SetPanel(2, QStringLiteral("  ") + QString::number(s_.PointSelection.size()) + QLatin1Char(' ') + Str("STR1"));
 }
 
-void TFKarte::PlaceMemwerte(int x, int y, const QStringList& lines)
+void ChartWindow::PlaceValuesMemo(int x, int y, const QStringList& lines)
 {
-    memwerte_->setPlainText(lines.join(QLatin1Char('\n')));
-    const QFont f = memwerte_->font();
+    valuesMemo_->setPlainText(lines.join(QLatin1Char('\n')));
+    const QFont f = valuesMemo_->font();
     const int fontHeight = f.pixelSize();
     const int fontSize = static_cast<int>(Round(fontHeight * 72.0 / 96.0));
     int longest = 0;
@@ -775,14 +775,14 @@ void TFKarte::PlaceMemwerte(int x, int y, const QStringList& lines)
     // Below the point; near the bottom it opens upwards.
     int top = y + height / 2;
     if (top + height > paintBox_->height()) top = y - height / 2;
-    memwerte_->setGeometry(x + 12, std::max(0, top), width, height);
-    memwerte_->show();
-    memwerte_->raise();
+    valuesMemo_->setGeometry(x + 12, std::max(0, top), width, height);
+    valuesMemo_->show();
+    valuesMemo_->raise();
 }
 
-void TFKarte::MarkPoint(int index)
+void ChartWindow::MarkPoint(int index)
 {
-    const TobsList& list = s_.CurrentList();
+    const StationList& list = s_.CurrentList();
     if (index < 0 || index >= list.Count()) return;
     s_.MarkedPoint = index;
     const StationRecord& r = list.At(index);
@@ -794,20 +794,20 @@ void TFKarte::MarkPoint(int index)
     }
     SetPanel(2, r.StationName, true);
     Button(QStringLiteral("Bildbutton"))->setEnabled(s_.ForecastMode || s_.Edition == E::Tolvek);
-    PlaceMemwerte(markX_, markY_, MemwerteLines(r, std::clamp(s_.TimeIndex, 1, 72), s_.settings.FFUnit));
+    PlaceValuesMemo(markX_, markY_, MemwerteLines(r, std::clamp(s_.TimeIndex, 1, 72), s_.settings.FFUnit));
     Redraw();
 }
 
-void TFKarte::UnmarkPoint()
+void ChartWindow::UnmarkPoint()
 {
     const bool wasMarked = s_.MarkedPoint >= 0;
     s_.MarkedPoint = -1;
     SetPanel(2, QStringLiteral("  ") + QString::number(s_.PointSelection.size()) + QLatin1Char(' ') + Str("STR1"));
-    memwerte_->hide();
+    valuesMemo_->hide();
     if (wasMarked) Redraw();
 }
 
-void TFKarte::SearchTextChanged(const QString& text)
+void ChartWindow::searchTextChanged(const QString& text)
 {
     if (text.size() <= 3) return;
     UnmarkPoint();
@@ -821,7 +821,7 @@ void TFKarte::SearchTextChanged(const QString& text)
     }
 }
 
-void TFKarte::PlusButtonMouseDown(Qt::MouseButton button)
+void ChartWindow::plusButtonPressed(Qt::MouseButton button)
 {
     EndZoom();
     int& d = s_.settings.Dichte;
@@ -833,7 +833,7 @@ void TFKarte::PlusButtonMouseDown(Qt::MouseButton button)
     Redraw();
 }
 
-void TFKarte::MinusButtonMouseDown(Qt::MouseButton button)
+void ChartWindow::minusButtonPressed(Qt::MouseButton button)
 {
     EndZoom();
     int& d = s_.settings.Dichte;
@@ -852,7 +852,7 @@ void TFKarte::MinusButtonMouseDown(Qt::MouseButton button)
     Redraw();
 }
 
-void TFKarte::SelectElementGroup(ElementGroup group, int index)
+void ChartWindow::SelectElementGroup(ElementGroup group, int index)
 {
     const ElementChoice c = ChooseElement(group, index, s_.settings.FFUnit);
     const bool wasNames = s_.PlotString == QLatin1String("S");
@@ -866,14 +866,14 @@ void TFKarte::SelectElementGroup(ElementGroup group, int index)
     Redraw();
 }
 
-void TFKarte::KeyGroup(bool next)
+void ChartWindow::KeyGroup(bool next)
 {
     const auto g = KeyboardGroupOf(s_.PlotString);
     if (!g) return;
     SelectElementGroup(next ? NextKeyboardGroup(*g) : PreviousKeyboardGroup(*g), elementIndex_);
 }
 
-void TFKarte::KeyElement(int delta)
+void ChartWindow::KeyElement(int delta)
 {
     const auto g = KeyboardGroupOf(s_.PlotString);
     if (!g) return;
@@ -883,7 +883,7 @@ void TFKarte::KeyElement(int delta)
 // ---------------------------------------------------------------------------
 // Mouse
 
-void TFKarte::EndZoom()
+void ChartWindow::EndZoom()
 {
     zoomMode_ = false;
     rubberBand_->hide();
@@ -895,10 +895,10 @@ void TFKarte::EndZoom()
     s_.ZoomFactor = ZoomFactor(s_.RegionBounds, s_.MapWindow);
 }
 
-void TFKarte::PaintBox1MouseDown(QMouseEvent* e)
+void ChartWindow::mapPressed(QMouseEvent* e)
 {
     const QPoint pos = e->position().toPoint();
-    lbHint_->hide();
+    hintLabel_->hide();
     if (zoomMode_) {
         if (e->button() != Qt::LeftButton) return;
         QPoint start = pos;
@@ -913,7 +913,7 @@ void TFKarte::PaintBox1MouseDown(QMouseEvent* e)
         return;
     }
     if (s_.RouteMode || e->button() != Qt::LeftButton) return;
-    memwerte_->hide();
+    valuesMemo_->hide();
     UnmarkPoint();
     Button(QStringLiteral("Bildbutton"))->setEnabled(false);
     const int found = NearestPoint(s_.CurrentList(), s_.Projection, pos, s_.ZoomFactor + 8);
@@ -921,7 +921,7 @@ void TFKarte::PaintBox1MouseDown(QMouseEvent* e)
     searchBox_->hide();
 }
 
-void TFKarte::PaintBox1MouseMove(QMouseEvent* e)
+void ChartWindow::mapMoved(QMouseEvent* e)
 {
     const QPoint pos = e->position().toPoint();
     const MapProjection& p = s_.Projection;
@@ -940,7 +940,7 @@ void TFKarte::PaintBox1MouseMove(QMouseEvent* e)
         }
         return;
     }
-    lbHint_->hide();
+    hintLabel_->hide();
     if (s_.MarkedPoint >= 0) return;
     try {
         if (!(pos.x() > p.LonToX(s_.MapWindow.west) && pos.x() < p.LonToX(s_.MapWindow.east) &&
@@ -952,23 +952,23 @@ void TFKarte::PaintBox1MouseMove(QMouseEvent* e)
     const int found = NearestPoint(s_.CurrentList(), p, pos, s_.ZoomFactor + 8);
     if (found >= 0) {
         paintBox_->setCursor(Qt::PointingHandCursor);
-        lbHint_->setStyleSheet(QStringLiteral("color:black; background:#FFFFE1; border:1px solid #808080;"));
-        lbHint_->setText(s_.CurrentList().At(found).StationName);
+        hintLabel_->setStyleSheet(QStringLiteral("color:black; background:#FFFFE1; border:1px solid #808080;"));
+        hintLabel_->setText(s_.CurrentList().At(found).StationName);
     } else {
         paintBox_->unsetCursor();
         if (!(s_.settings.Staedte && !s_.PortsUnavailable)) return;
         const int port = NearestPort(s_.CityList, p, pos);
         if (port < 0) return;
-        lbHint_->setStyleSheet(QStringLiteral("color:red; background:#FFFFE1; border:1px solid #808080;"));
-        lbHint_->setText(s_.CityList.At(port).Name.trimmed());
+        hintLabel_->setStyleSheet(QStringLiteral("color:red; background:#FFFFE1; border:1px solid #808080;"));
+        hintLabel_->setText(s_.CityList.At(port).Name.trimmed());
     }
-    lbHint_->adjustSize();
-    lbHint_->move(pos + QPoint(10, 14));
-    lbHint_->show();
-    lbHint_->raise();
+    hintLabel_->adjustSize();
+    hintLabel_->move(pos + QPoint(10, 14));
+    hintLabel_->show();
+    hintLabel_->raise();
 }
 
-void TFKarte::PaintBox1MouseUp(QMouseEvent*)
+void ChartWindow::mapReleased(QMouseEvent*)
 {
     if (!zoomMode_ || !rubberBand_->isVisible()) return;
     const QRect r = rubberBand_->geometry();
@@ -982,7 +982,7 @@ void TFKarte::PaintBox1MouseUp(QMouseEvent*)
     Redraw();
 }
 
-void TFKarte::PaintBox1DblClick(QMouseEvent*)
+void ChartWindow::mapDoubleClicked(QMouseEvent*)
 {
     if (s_.RouteMode || zoomMode_ || !(s_.ForecastMode || s_.Edition == E::Tolvek)) return;
     if (s_.MarkedPoint < 0) return;
@@ -991,17 +991,17 @@ void TFKarte::PaintBox1DblClick(QMouseEvent*)
     if (ShowMeteogram) ShowMeteogram();
 }
 
-bool TFKarte::eventFilter(QObject* watched, QEvent* e)
+bool ChartWindow::eventFilter(QObject* watched, QEvent* e)
 {
     if (e->type() == QEvent::MouseButtonPress) {
         const auto button = static_cast<QMouseEvent*>(e)->button();
-        if (watched == Button(QStringLiteral("PlusButton"))) PlusButtonMouseDown(button);
-        if (watched == Button(QStringLiteral("MinusButton"))) MinusButtonMouseDown(button);
+        if (watched == Button(QStringLiteral("PlusButton"))) plusButtonPressed(button);
+        if (watched == Button(QStringLiteral("MinusButton"))) minusButtonPressed(button);
     }
     return QDialog::eventFilter(watched, e);
 }
 
-void TFKarte::keyPressEvent(QKeyEvent* e)
+void ChartWindow::keyPressEvent(QKeyEvent* e)
 {
     switch (e->key()) {
     case Qt::Key_Escape: close(); return; // closeEvent runs the close routine
@@ -1020,7 +1020,7 @@ void TFKarte::keyPressEvent(QKeyEvent* e)
 // ---------------------------------------------------------------------------
 // Printing, frames, closing
 
-void TFKarte::PrintChart()
+void ChartWindow::PrintChart()
 {
     printing_ = true;
     const QString title = ChartPrintTitle(s_.Edition, KindOf(s_), s_.ForecastTimeText, s_.ShownTime, Panel(1));
@@ -1034,7 +1034,7 @@ void TFKarte::PrintChart()
     Redraw();
 }
 
-int TFKarte::ExportChartFrames(const QString& directory)
+int ChartWindow::ExportChartFrames(const QString& directory)
 {
     s_.PlotString = QStringLiteral("F");
     listsFilled_ = false;
@@ -1079,7 +1079,7 @@ int TFKarte::ExportChartFrames(const QString& directory)
     return n;
 }
 
-void TFKarte::FormClose()
+void ChartWindow::closeChart()
 {
     rememberedForecastSlot_ = s_.ForecastMode ? s_.TimeIndex : 1;
     for (int i = 0; i <= 2; ++i) SetPanel(i, QStringLiteral(" "));
@@ -1087,9 +1087,9 @@ void TFKarte::FormClose()
     s_.RouteMode = false;
 }
 
-void TFKarte::closeEvent(QCloseEvent* e)
+void ChartWindow::closeEvent(QCloseEvent* e)
 {
-    FormClose();
+    closeChart();
     QDialog::closeEvent(e);
 }
 

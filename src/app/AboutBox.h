@@ -14,22 +14,22 @@ struct MemoryStatus {
 };
 MemoryStatus ReadMemoryStatus(const QString& meminfoPath = QStringLiteral("/proc/meminfo"));
 
-class TAboutBox : public QDialog {
+class AboutBox : public QDialog {
     Q_OBJECT
 public:
-    TAboutBox(const QString& programTitle, QWidget* parent = nullptr);
+    AboutBox(const QString& programTitle, QWidget* parent = nullptr);
     QLabel* ProductName = nullptr;
     QLabel* Version = nullptr;
-    QLabel* PhysMem = nullptr;
-    QLabel* MemLoad = nullptr;
+    QLabel* physicalMemory = nullptr;
+    QLabel* memoryLoad = nullptr;
     QLabel* Comments = nullptr;
 };
 
 // "Laden der Daten": stays on top while pictures load.
-class TFWarten : public QDialog {
+class WaitNotice : public QDialog {
     Q_OBJECT
 public:
-    explicit TFWarten(QWidget* parent = nullptr);
+    explicit WaitNotice(QWidget* parent = nullptr);
 };
 
 } // namespace velmar

@@ -1,4 +1,4 @@
-#include "products/Preview.h"
+#include "products/PagePreview.h"
 
 #include "products/PageLayout.h"
 #include "products/Printing.h"
@@ -19,7 +19,7 @@ struct PreviewFixture {
     QWidget main;
     int printed = 0;
     QRect drawnWindow;
-    Tpreview preview{*printer,
+    PagePreview preview{*printer,
                      [this](QPainter& p) {
                          drawnWindow = p.window();
                          const QSize page = preview.PageSize();
@@ -36,12 +36,12 @@ struct PreviewFixture {
 
 } // namespace
 
-TEST(Tpreview, ShowsTheLandscapePageInTheMainWindowsSize)
+TEST(PagePreview, ShowsTheLandscapePageInTheMainWindowsSize)
 {
     PreviewFixture f;
     EXPECT_EQ(f.preview.windowTitle(), QStringLiteral("Preview"));
-    EXPECT_EQ(f.preview.ToolButton1->text(), QStringLiteral("zurück"));
-    EXPECT_EQ(f.preview.ToolButton2->text(), QStringLiteral("drucken"));
+    EXPECT_EQ(f.preview.backButton->text(), QStringLiteral("zurück"));
+    EXPECT_EQ(f.preview.printButton->text(), QStringLiteral("drucken"));
     EXPECT_EQ(f.preview.size(), QSize(1000, 600));
     EXPECT_EQ(f.printer->pageLayout().orientation(), QPageLayout::Landscape);
 
@@ -64,13 +64,13 @@ TEST(Tpreview, ShowsTheLandscapePageInTheMainWindowsSize)
     EXPECT_EQ(shot.pixelColor(shot.width() * 3 / 4, shot.height() * 3 / 4), QColor(Qt::white));
 }
 
-TEST(Tpreview, BothButtonsCloseWithOkAndOnlyDruckenPrints)
+TEST(PagePreview, BothButtonsCloseWithOkAndOnlyDruckenPrints)
 {
     struct Case {
-        QToolButton* Tpreview::*button;
+        QToolButton* PagePreview::*button;
         int printed;
     };
-    for (const Case c : {Case{&Tpreview::ToolButton1, 0}, Case{&Tpreview::ToolButton2, 1}}) {
+    for (const Case c : {Case{&PagePreview::backButton, 0}, Case{&PagePreview::printButton, 1}}) {
         PreviewFixture f;
         (f.preview.*c.button)->click();
         EXPECT_EQ(f.preview.result(), QDialog::Accepted);

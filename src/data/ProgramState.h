@@ -2,8 +2,8 @@
 // The process-wide state: edition, directories, settings, the shared lists
 // and the selection. One instance, reached through State(); functions that
 // can take what they need as arguments do so.
-#include "app/Edition.h"
-#include "app/Settings.h"
+#include "data/Edition.h"
+#include "data/Settings.h"
 #include "chart/Projection.h"
 #include "data/Geo.h"
 #include "data/Ports.h"
@@ -35,8 +35,8 @@ struct ProgramState {
     bool IniwriteAtLoad = false;
 
     // ---- data ----
-    TobsList ForecastList, ObservationList;
-    TStadtList CityList;
+    StationList ForecastList, ObservationList;
+    PortList CityList;
     SeaOverlays Overlays;
     TimeSlotInfo Slots; // TimeSlotCount, TimeStepHours of the file read last
     const StationRecord* CurrentRecord = nullptr;
@@ -75,7 +75,7 @@ struct ProgramState {
     int ZoomFactor = 1;
     int BarsHeight = 0;
     // The current list: forecasts or observations.
-    TobsList& CurrentList() { return ForecastMode ? ForecastList : ObservationList; }
+    StationList& CurrentList() { return ForecastMode ? ForecastList : ObservationList; }
 
     // ---- ports and overlays (availability) ----
     bool PortsUnavailable = true, SeaAreasUnavailable = true, SeaRoutesAvailable = false;

@@ -1,4 +1,4 @@
-#include "app/TAboutBox.h"
+#include "app/AboutBox.h"
 
 #include "data/DateTime.h"
 
@@ -31,7 +31,7 @@ MemoryStatus ReadMemoryStatus(const QString& meminfoPath)
     return m;
 }
 
-TAboutBox::TAboutBox(const QString& programTitle, QWidget* parent) : QDialog(parent)
+AboutBox::AboutBox(const QString& programTitle, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("About "));
@@ -50,16 +50,16 @@ TAboutBox::TAboutBox(const QString& programTitle, QWidget* parent) : QDialog(par
     const double fileDate = *TryEncodeDate(modified.date().year(), modified.date().month(), modified.date().day());
     Version = new QLabel(QStringLiteral(VELMAR_VERSION) + QStringLiteral(" / ") + FormatDateTime(QStringLiteral("dd mmm yyyy"), fileDate), this);
     const MemoryStatus mem = ReadMemoryStatus();
-    PhysMem = new QLabel(QLocale().toString(mem.totalKb) + QStringLiteral(" KB"), this);
-    MemLoad = new QLabel(QStringLiteral("%1 %").arg(mem.loadPercent), this);
+    physicalMemory = new QLabel(QLocale().toString(mem.totalKb) + QStringLiteral(" KB"), this);
+    memoryLoad = new QLabel(QStringLiteral("%1 %").arg(mem.loadPercent), this);
     Comments = new QLabel(QStringLiteral("Halvren Wetterinformationssystem für die Seefahrt"), this);
     grid->addWidget(icon, 0, 0, 2, 1);
     grid->addWidget(ProductName, 0, 1, 1, 2);
     grid->addWidget(Version, 1, 1, 1, 2);
     grid->addWidget(new QLabel(QStringLiteral("Physical Memory:"), this), 2, 1);
-    grid->addWidget(PhysMem, 2, 2);
+    grid->addWidget(physicalMemory, 2, 2);
     grid->addWidget(new QLabel(QStringLiteral("Memory Load:"), this), 3, 1);
-    grid->addWidget(MemLoad, 3, 2);
+    grid->addWidget(memoryLoad, 3, 2);
     grid->addWidget(Comments, 4, 1, 1, 2);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -68,7 +68,7 @@ TAboutBox::TAboutBox(const QString& programTitle, QWidget* parent) : QDialog(par
     v->addWidget(buttons);
 }
 
-TFWarten::TFWarten(QWidget* parent) : QDialog(parent, Qt::WindowStaysOnTopHint | Qt::Dialog)
+WaitNotice::WaitNotice(QWidget* parent) : QDialog(parent, Qt::WindowStaysOnTopHint | Qt::Dialog)
 {
     setObjectName(QStringLiteral("FWarten"));
     setWindowTitle(QStringLiteral("Laden der Daten"));

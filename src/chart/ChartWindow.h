@@ -24,13 +24,13 @@ class QToolButton;
 
 namespace velmar {
 
-class TFKarte;
+class ChartWindow;
 
 // The paint box: paints and takes the mouse by calling the chart's handlers.
-class TPaintBox : public QWidget {
+class ChartCanvas : public QWidget {
     Q_OBJECT
 public:
-    explicit TPaintBox(TFKarte& owner);
+    explicit ChartCanvas(ChartWindow& owner);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -40,15 +40,15 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent*) override;
 
 private:
-    TFKarte& owner_;
+    ChartWindow& owner_;
 };
 
-class TFKarte : public QDialog {
+class ChartWindow : public QDialog {
     Q_OBJECT
 public:
     // size: the main window's screen size (at most 1024 x 768).
-    TFKarte(ProgramState& state, QSize size, QWidget* parent = nullptr);
-    ~TFKarte() override;
+    ChartWindow(ProgramState& state, QSize size, QWidget* parent = nullptr);
+    ~ChartWindow() override;
 
     // Links to windows built elsewhere; an empty one does nothing.
     std::function<void()> ShowMeteogram;   // for CurrentRecord
@@ -59,7 +59,7 @@ public:
     std::function<bool()> ReloadData;
 
     // Handlers and operations under the window's own names.
-    void FormActivate();
+    void activated();
     void PrepareChartMode();
     void StepTime(TimeStep step);
     void ChooseTime(int entry);
@@ -72,30 +72,30 @@ public:
     void SelectPoints();
     void MarkPoint(int index);
     void UnmarkPoint();
-    void PlusButtonMouseDown(Qt::MouseButton button);
-    void MinusButtonMouseDown(Qt::MouseButton button);
-    void SearchTextChanged(const QString& text);
-    void DataKindChosen(DataKind kind);
-    void RegionChosen(QChar letter);
-    void GridChosen();
-    void FormClose();
+    void plusButtonPressed(Qt::MouseButton button);
+    void minusButtonPressed(Qt::MouseButton button);
+    void searchTextChanged(const QString& text);
+    void dataKindChosen(DataKind kind);
+    void regionChosen(QChar letter);
+    void gridChosen();
+    void closeChart();
 
-    void PaintBox1Paint(QPainter& painter);
-    void PaintBox1MouseDown(QMouseEvent* e);
-    void PaintBox1MouseMove(QMouseEvent* e);
-    void PaintBox1MouseUp(QMouseEvent* e);
-    void PaintBox1DblClick(QMouseEvent* e);
+    void paintChart(QPainter& painter);
+    void mapPressed(QMouseEvent* e);
+    void mapMoved(QMouseEvent* e);
+    void mapReleased(QMouseEvent* e);
+    void mapDoubleClicked(QMouseEvent* e);
 
     // Controls, for the tests and for the windows that extend this one.
     QToolButton* Button(const QString& name) const;
     QAction* MenuItem(const QString& name) const;
     QString Panel(int index) const;
-    TPaintBox* PaintBox1() const { return paintBox_; }
-    QPlainTextEdit* Memwerte() const { return memwerte_; }
-    QLabel* LBHint() const { return lbHint_; }
-    QListWidget* OvcLtimes() const { return ovcLtimes_; }
-    QLineEdit* OVCSListEdit() const { return searchEdit_; }
-    QWidget* OVCSList() const { return searchBox_; }
+    ChartCanvas* canvas() const { return paintBox_; }
+    QPlainTextEdit* valuesMemo() const { return valuesMemo_; }
+    QLabel* hintLabel() const { return hintLabel_; }
+    QListWidget* timeList() const { return timeList_; }
+    QLineEdit* searchEdit() const { return searchEdit_; }
+    QWidget* searchBox() const { return searchBox_; }
     bool Animating() const { return animating_; }
     bool ZoomMode() const { return zoomMode_; }
     int RememberedElementIndex() const { return elementIndex_; }
@@ -119,7 +119,7 @@ private:
     void Redraw();
     void EndZoom();
     void FillLists();
-    void PlaceMemwerte(int x, int y, const QStringList& lines);
+    void PlaceValuesMemo(int x, int y, const QStringList& lines);
     void ApplyIconSize();
     bool FullPassInto(QPainter& painter, QSize size, BaseMapCache* cache);
     void KeyElement(int delta);
@@ -132,11 +132,11 @@ private:
     QToolBar* toolBar_ = nullptr;
     QStatusBar* statusBar_ = nullptr;
     std::array<QLabel*, 4> panels_{};
-    TPaintBox* paintBox_ = nullptr;
-    QLabel* lbHint_ = nullptr;
-    QPlainTextEdit* memwerte_ = nullptr;
-    QPlainTextEdit* memo2_ = nullptr;
-    QListWidget* ovcLtimes_ = nullptr;
+    ChartCanvas* paintBox_ = nullptr;
+    QLabel* hintLabel_ = nullptr;
+    QPlainTextEdit* valuesMemo_ = nullptr;
+    QPlainTextEdit* routeHintMemo_ = nullptr;
+    QListWidget* timeList_ = nullptr;
     QWidget* searchBox_ = nullptr;
     QLineEdit* searchEdit_ = nullptr;
     QListWidget* searchList_ = nullptr;

@@ -1,4 +1,4 @@
-#include "app/AppState.h"
+#include "data/ProgramState.h"
 
 #include <memory>
 

@@ -1,12 +1,12 @@
-#include "point/TFMeteogr.h"
+#include "point/MeteogramWindow.h"
 
-#include "app/AppState.h"
+#include "data/ProgramState.h"
 #include "chart/ToolIcons.h"
 #include "data/Helpers.h"
 #include "data/Round.h"
 #include "point/Meteogram.h"
 #include "products/Printing.h"
-#include "ui/Translation.h"
+#include "data/Translation.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -35,68 +35,68 @@ protected:
 };
 } // namespace
 
-TFMeteogr::TFMeteogr(ProgramState& state, QSize size, QWidget* parent) : QDialog(parent), s_(state)
+MeteogramWindow::MeteogramWindow(ProgramState& state, QSize size, QWidget* parent) : QDialog(parent), s_(state)
 {
     setObjectName(QStringLiteral("FMeteogr"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    toolBar2_ = new QToolBar(this);
-    toolBar2_->setObjectName(QStringLiteral("ToolBar2"));
+    toolBar_ = new QToolBar(this);
+    toolBar_->setObjectName(QStringLiteral("ToolBar2"));
     auto add = [this](QToolButton* b, const char* name, const char* icon) {
         b->setObjectName(QString::fromLatin1(name));
         b->setIcon(QIcon(QPixmap::fromImage(ToolIcon(QString::fromLatin1(icon), 24))));
         b->setIconSize(QSize(24, 24));
         b->setAutoRaise(true);
         b->setFocusPolicy(Qt::NoFocus);
-        toolBar2_->addWidget(b);
+        toolBar_->addWidget(b);
         return b;
     };
-    auto* help = new HelpButton(toolBar2_);
+    auto* help = new HelpButton(toolBar_);
     add(help, "Tbtn3", "HilfeButton");
     help->onPress = [this](bool) { if (ShowHelp) ShowHelp(QStringLiteral("540")); };
     connect(help, &QToolButton::clicked, this, [this] { if (ShowHelp) ShowHelp(QStringLiteral("200")); });
-    connect(add(new QToolButton(toolBar2_), "TBtn2", "DruckButton"), &QToolButton::clicked, this, &TFMeteogr::TBtn2Click);
-    connect(add(new QToolButton(toolBar2_), "TBtn1", "Returnbutton"), &QToolButton::clicked, this, &TFMeteogr::TBtn1Click);
-    connect(add(new QToolButton(toolBar2_), "TBtn4", "TBAktVhs"), &QToolButton::clicked, this, &TFMeteogr::TBtn4Click);
-    label1_ = new QLabel(this);
-    label1_->setObjectName(QStringLiteral("Label1"));
-    label1_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    connect(add(new QToolButton(toolBar_), "TBtn2", "DruckButton"), &QToolButton::clicked, this, &MeteogramWindow::printClicked);
+    connect(add(new QToolButton(toolBar_), "TBtn1", "Returnbutton"), &QToolButton::clicked, this, &MeteogramWindow::backClicked);
+    connect(add(new QToolButton(toolBar_), "TBtn4", "TBAktVhs"), &QToolButton::clicked, this, &MeteogramWindow::pointTextClicked);
+    headingLabel_ = new QLabel(this);
+    headingLabel_->setObjectName(QStringLiteral("Label1"));
+    headingLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* top = new QHBoxLayout;
-    top->addWidget(toolBar2_);
-    top->addWidget(label1_, 1);
+    top->addWidget(toolBar_);
+    top->addWidget(headingLabel_, 1);
     layout->addLayout(top);
-    image1_ = new QLabel(this);
-    image1_->setObjectName(QStringLiteral("Image1"));
-    image1_->setAlignment(Qt::AlignCenter);
-    image1_->setStyleSheet(QStringLiteral("background:white;"));
-    layout->addWidget(image1_, 1);
+    imageLabel_ = new QLabel(this);
+    imageLabel_->setObjectName(QStringLiteral("Image1"));
+    imageLabel_->setAlignment(Qt::AlignCenter);
+    imageLabel_->setStyleSheet(QStringLiteral("background:white;"));
+    layout->addWidget(imageLabel_, 1);
     resize(size); // the main window's size
     Retranslate();
 }
 
-QToolButton* TFMeteogr::Button(const QString& name) const { return findChild<QToolButton*>(name); }
+QToolButton* MeteogramWindow::Button(const QString& name) const { return findChild<QToolButton*>(name); }
 
-void TFMeteogr::Retranslate()
+void MeteogramWindow::Retranslate()
 {
     setWindowTitle(Caption("Meteogr", "Meteogr"));
     for (const char* b : {"Tbtn3", "TBtn2", "TBtn1", "TBtn4"})
         if (QToolButton* button = Button(QString::fromLatin1(b))) button->setToolTip(Caption("Meteogr", b, "Hint"));
 }
 
-void TFMeteogr::changeEvent(QEvent* e)
+void MeteogramWindow::changeEvent(QEvent* e)
 {
     if (e->type() == QEvent::LanguageChange) Retranslate();
     QDialog::changeEvent(e);
 }
 
-void TFMeteogr::showEvent(QShowEvent* e)
+void MeteogramWindow::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    FormActivate();
+    activated();
 }
 
-void TFMeteogr::FormActivate()
+void MeteogramWindow::activated()
 {
     const QSize client = size();
     bitmap_ = QImage(client.width(), std::max(1, client.height() - 10), QImage::Format_RGB32);
@@ -105,31 +105,31 @@ void TFMeteogr::FormActivate()
     QFont font(QStringLiteral("Arial"), std::max(1, points));
     QFont bold = font;
     bold.setBold(true);
-    label1_->setFont(bold);
+    headingLabel_->setFont(bold);
     const StationRecord* record = s_.CurrentRecord;
     QPainter painter(&bitmap_);
     painter.setFont(font);
     if (!record || !HasUsableSeries(*record, s_.Slots.TimeSlotCount)) {
         painter.setPen(Qt::black);
         painter.drawText(bitmap_.rect(), Qt::AlignCenter, QStringLiteral("Keine Daten für diesen Punkt gefunden"));
-        label1_->setText(record ? MeteogramHeading(*record, s_.settings.GradMin) : QString());
+        headingLabel_->setText(record ? MeteogramHeading(*record, s_.settings.GradMin) : QString());
     } else {
         MeteogramInput in = MeteogramInputFrom(s_, record, frameGeometry().size());
         in.font = font;
-        label1_->setText(DrawMeteogram(painter, in));
+        headingLabel_->setText(DrawMeteogram(painter, in));
     }
     painter.end();
-    image1_->setPixmap(QPixmap::fromImage(bitmap_));
+    imageLabel_->setPixmap(QPixmap::fromImage(bitmap_));
 }
 
-void TFMeteogr::TBtn1Click()
+void MeteogramWindow::backClicked()
 {
     bitmap_ = QImage();
     if (AfterClose) AfterClose();
     accept();
 }
 
-void TFMeteogr::TBtn2Click()
+void MeteogramWindow::printClicked()
 {
     const StationRecord* r = s_.CurrentRecord;
     const QString title =
@@ -145,12 +145,12 @@ void TFMeteogr::TBtn2Click()
     }
 }
 
-void TFMeteogr::TBtn4Click()
+void MeteogramWindow::pointTextClicked()
 {
     if (ShowPointText) ShowPointText();
 }
 
-void TFMeteogr::keyPressEvent(QKeyEvent* e)
+void MeteogramWindow::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Escape) {
         close();
@@ -159,7 +159,7 @@ void TFMeteogr::keyPressEvent(QKeyEvent* e)
     QDialog::keyPressEvent(e);
 }
 
-void TFMeteogr::closeEvent(QCloseEvent* e)
+void MeteogramWindow::closeEvent(QCloseEvent* e)
 {
     bitmap_ = QImage();
     if (AfterClose) AfterClose();

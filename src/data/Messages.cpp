@@ -1,4 +1,4 @@
-#include "app/Messages.h"
+#include "data/Messages.h"
 
 #include <cstdio>
 
@@ -29,5 +29,7 @@ void SetMessageSink(MessageSink* sink) { current = sink ? sink : &defaultSink; }
 
 ScopedMessageSink::ScopedMessageSink(MessageSink& sink) : previous_(current) { current = &sink; }
 ScopedMessageSink::~ScopedMessageSink() { current = previous_; }
+
+bool NonInteractive() { return qEnvironmentVariableIsSet("VELMAR_NONINTERACTIVE"); }
 
 } // namespace velmar

@@ -20,7 +20,7 @@ struct ProgramState;
 
 // A hover label of the menu: reports the pointer entering and leaving and
 // left clicks; shows the hand cursor.
-class TMMLabel : public QLabel {
+class MenuLabel : public QLabel {
     Q_OBJECT
 public:
     using QLabel::QLabel;
@@ -35,13 +35,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 };
 
-class TMainform : public QWidget {
+class MainMenuWindow : public QWidget {
     Q_OBJECT
 public:
     // screen: the screen size the window is laid out for (the primary
     // screen's when empty).
-    explicit TMainform(ProgramState& state, QSize screen = {});
-    ~TMainform() override;
+    explicit MainMenuWindow(ProgramState& state, QSize screen = {});
+    ~MainMenuWindow() override;
 
     // Product windows, filled in by the program as they are built. An empty
     // one shows a short notice instead.
@@ -49,31 +49,31 @@ public:
     std::function<void()> ShowDataAccess, ShowPictures, ShowTexts, ShowSequence;
 
     // Handlers under the window's own names.
-    void FormActivate();
-    void MMlabel1Click();
-    void MMlabel2Click();
-    void MMlabel3Click();
-    void MMlabel4Click();
-    void MMlabel5Click();
-    void MMlabel6Click();
-    void MMlabel7Click();
-    void MMlabel8Click();
-    void MMlabel10Click();
-    void MMlabel11Click();
-    void MMlabel12Click();
-    void MMlabel13Click();
-    void SpeedButton1Click();
-    void Timer1Timer();
-    void About1Click();
-    void Hilfe1Click();
+    void activated();
+    void currentInformationClicked();
+    void forecastsClicked();
+    void openDataAccess();
+    void quitProgram();
+    void helpClicked();
+    void openCurrentPictures();
+    void openCurrentTexts();
+    void openObservationChart();
+    void openForecastPictures();
+    void openStationForecasts();
+    void openRoutePlanning();
+    void openForecastTexts();
+    void startSequence();
+    void sequenceTimerFired();
+    void showAbout();
+    void showHelpContents();
     // The window's texts in the active language.
     void Retranslate();
 
-    TMMLabel* Label(int n) const { return labels_.at(static_cast<std::size_t>(n)); }
-    QLabel* Label15() const { return label15_; }
-    QLabel* EinBild() const { return einBild_; }
-    QToolButton* SpeedButton1() const { return speedButton1_; }
-    QTimer* Timer1() const { return timer1_; }
+    MenuLabel* Label(int n) const { return labels_.at(static_cast<std::size_t>(n)); }
+    QLabel* titleLabel() const { return titleLabel_; }
+    QLabel* pictureLabel() const { return pictureLabel_; }
+    QToolButton* sequenceButton() const { return sequenceButton_; }
+    QTimer* sequenceTimer() const { return sequenceTimer_; }
     const MenuHover& Hover() const { return hover_; }
     QRect SubMenuArea() const { return subMenuArea_; }
     double Scale() const { return scale_; }
@@ -102,13 +102,13 @@ private:
     ProgramState& s_;
     EditionInfo info_;
     MenuHover hover_;
-    std::array<TMMLabel*, 14> labels_{};
-    QLabel* label15_ = nullptr;
-    QLabel* einBild_ = nullptr;
+    std::array<MenuLabel*, 14> labels_{};
+    QLabel* titleLabel_ = nullptr;
+    QLabel* pictureLabel_ = nullptr;
     QLabel* aversion_ = nullptr;
-    QToolButton* speedButton1_ = nullptr;
-    QMenu* popupMenu1_ = nullptr;
-    QTimer* timer1_ = nullptr;
+    QToolButton* sequenceButton_ = nullptr;
+    QMenu* backgroundMenu_ = nullptr;
+    QTimer* sequenceTimer_ = nullptr;
     QPixmap picture_;
     QString helpFile_, savedTitle_;
     int screenH_ = 768, screenW_ = 1024;

@@ -27,6 +27,11 @@ MessageSink& Messages();
 // Installs a sink (not owned); nullptr restores the default.
 void SetMessageSink(MessageSink* sink);
 
+// True when windows must not wait for the user: with VELMAR_NONINTERACTIVE
+// set (tests, unattended runs) message boxes are written to stderr and
+// closed at once, and print dialogs and previews close themselves.
+bool NonInteractive();
+
 // Records every message; for tests and for code that collects messages.
 class CapturingSink : public MessageSink {
 public:

@@ -1,4 +1,4 @@
-#include "ui/Translation.h"
+#include "data/Translation.h"
 
 #include "data/DateTime.h"
 

@@ -1,4 +1,4 @@
-#include "products/AbortDialog.h"
+#include "products/PrintAbortDialog.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -7,7 +7,7 @@
 
 namespace velmar {
 
-TAbortDialog::TAbortDialog(QWidget* owner)
+PrintAbortDialog::PrintAbortDialog(QWidget* owner)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint |
                            Qt::MSWindowsFixedSizeDialogHint)
 {
@@ -17,11 +17,11 @@ TAbortDialog::TAbortDialog(QWidget* owner)
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(174, 98);
 
-    btnCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setGeometry(48, 32, 75, 25);
-    btnCancel->setDefault(true);
-    connect(btnCancel, &QPushButton::clicked, this, &TAbortDialog::btnCancelClick);
+    cancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    cancelButton->setGeometry(48, 32, 75, 25);
+    cancelButton->setDefault(true);
+    connect(cancelButton, &QPushButton::clicked, this, &PrintAbortDialog::cancelClicked);
 
     QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
     if (screen) move(screen->availableGeometry().center() - rect().center());
@@ -31,16 +31,16 @@ TAbortDialog::TAbortDialog(QWidget* owner)
     }
 }
 
-void TAbortDialog::SetProgressText(const QString& text) { setWindowTitle(text); }
+void PrintAbortDialog::SetProgressText(const QString& text) { setWindowTitle(text); }
 
-bool TAbortDialog::Poll()
+bool PrintAbortDialog::Poll()
 {
     QCoreApplication::processEvents();
     return cancelled_;
 }
 
-void TAbortDialog::reject() { cancelled_ = true; }
+void PrintAbortDialog::reject() { cancelled_ = true; }
 
-void TAbortDialog::btnCancelClick() { cancelled_ = true; }
+void PrintAbortDialog::cancelClicked() { cancelled_ = true; }
 
 } // namespace velmar

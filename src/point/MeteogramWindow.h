@@ -13,23 +13,23 @@ namespace velmar {
 
 struct ProgramState;
 
-class TFMeteogr : public QDialog {
+class MeteogramWindow : public QDialog {
     Q_OBJECT
 public:
-    TFMeteogr(ProgramState& state, QSize size, QWidget* parent = nullptr);
+    MeteogramWindow(ProgramState& state, QSize size, QWidget* parent = nullptr);
 
     std::function<void(const QString& topic)> ShowHelp;
     std::function<void()> ShowPointText;  // the point forecast as text
     std::function<void()> AfterClose;     // the chart's picture button and cursor
 
-    void FormActivate();
-    void TBtn1Click();
-    void TBtn2Click();
-    void TBtn4Click();
+    void activated();
+    void backClicked();
+    void printClicked();
+    void pointTextClicked();
     void Retranslate();
 
     const QImage& Picture() const { return bitmap_; }
-    QLabel* Label1() const { return label1_; }
+    QLabel* headingLabel() const { return headingLabel_; }
     QToolButton* Button(const QString& name) const;
 
 protected:
@@ -40,9 +40,9 @@ protected:
 
 private:
     ProgramState& s_;
-    QToolBar* toolBar2_ = nullptr;
-    QLabel* image1_ = nullptr;
-    QLabel* label1_ = nullptr;
+    QToolBar* toolBar_ = nullptr;
+    QLabel* imageLabel_ = nullptr;
+    QLabel* headingLabel_ = nullptr;
     QImage bitmap_;
 };
 

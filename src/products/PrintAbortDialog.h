@@ -7,13 +7,13 @@ class QPushButton;
 
 namespace velmar {
 
-class TAbortDialog : public QDialog {
+class PrintAbortDialog : public QDialog {
     Q_OBJECT
 
 public:
     // `owner` is the window the job prints for; the dialog stays above it but
     // is not its child, so disabling the owner leaves Cancel usable.
-    explicit TAbortDialog(QWidget* owner = nullptr);
+    explicit PrintAbortDialog(QWidget* owner = nullptr);
 
     // Sets the caption ("Printing - 40%").
     void SetProgressText(const QString& text);
@@ -25,10 +25,10 @@ public:
     // Escape and the window manager's close count as Cancel.
     void reject() override;
 
-    QPushButton* btnCancel = nullptr; // owned by the dialog
+    QPushButton* cancelButton = nullptr; // owned by the dialog
 
 private:
-    void btnCancelClick();
+    void cancelClicked();
 
     bool cancelled_ = false;
 };
