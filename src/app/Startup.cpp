@@ -52,6 +52,7 @@ bool StartUp(ProgramState& s, const StartupOptions& o)
     s.PresentationMode = o.argumentCount > 0;
     s.ProgramDir = WithSlash(QFileInfo(o.executablePath).absolutePath());
     s.ConfigDir = WithSlash(o.configDir);
+    s.UserDir = s.ProgramDir;
     s.DataBox = GeoBox{};
     s.CurrentRecord = nullptr;
     s.RouteMode = false;

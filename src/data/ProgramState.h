@@ -31,6 +31,11 @@ struct ProgramState {
     QString ExecutableName; // its file name
     QString ProgramDir, DataDir, BackupDir, UpdateDir;
     QString ConfigDir;      // per-user configuration directory (ends with "/")
+    // Where the program keeps the files it writes that belong beside it (the
+    // route and ferry tables, selection files, frames, logs). The program's
+    // own directory when it is writable (portable mode); the user's data
+    // directory when the program is installed read-only. Ends with "/".
+    QString UserDir;
     Settings settings;
     bool IniwriteAtLoad = false;
 
