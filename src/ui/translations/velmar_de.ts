@@ -3,6 +3,18 @@
 <TS version="2.1" language="de_DE">
 <context>
     <name>velmar</name>
+    <message id="Archive.NoSpace">
+        <source>Nicht genug freier Speicherplatz, um %1 zu entpacken (%2 nötig/frei).</source>
+        <translation>Nicht genug freier Speicherplatz, um %1 zu entpacken (%2 nötig/frei).</translation>
+    </message>
+    <message id="Archive.Outside">
+        <source>%1 Dateien der Sicherung lagen nicht im Datenverzeichnis %2 und wurden nicht zurückgeschrieben.</source>
+        <translation>%1 Dateien der Sicherung lagen nicht im Datenverzeichnis %2 und wurden nicht zurückgeschrieben.</translation>
+    </message>
+    <message id="Archive.WriteFailed">
+        <source>Das Paket %1 konnte nicht vollständig geschrieben werden: %2</source>
+        <translation>Das Paket %1 konnte nicht vollständig geschrieben werden: %2</translation>
+    </message>
     <message id="Common.Cancel">
         <source>Abbrechen</source>
         <translation>Abbrechen</translation>

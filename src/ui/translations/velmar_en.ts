@@ -3,6 +3,18 @@
 <TS version="2.1" language="en_GB">
 <context>
     <name>velmar</name>
+    <message id="Archive.NoSpace">
+        <source>Nicht genug freier Speicherplatz, um %1 zu entpacken (%2 nötig/frei).</source>
+        <translation>Not enough free space to unpack %1 (%2 needed/free).</translation>
+    </message>
+    <message id="Archive.Outside">
+        <source>%1 Dateien der Sicherung lagen nicht im Datenverzeichnis %2 und wurden nicht zurückgeschrieben.</source>
+        <translation>%1 files of the backup were not inside the data directory %2 and were not restored.</translation>
+    </message>
+    <message id="Archive.WriteFailed">
+        <source>Das Paket %1 konnte nicht vollständig geschrieben werden: %2</source>
+        <translation>The package %1 could not be written completely: %2</translation>
+    </message>
     <message id="Common.Cancel">
         <source>Abbrechen</source>
         <translation>Cancel</translation>
