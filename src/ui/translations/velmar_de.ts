@@ -711,5 +711,97 @@
         <source>Hilfe</source>
         <translation>Hilfe</translation>
     </message>
+    <message id="SunMoon.Label11.Caption">
+        <source>Alle Zeiten in UTC</source>
+        <translation>Alle Zeiten in UTC</translation>
+    </message>
+    <message id="SunMoon.LbDaylight.Caption">
+        <source>Tageslänge</source>
+        <translation>Tageslänge</translation>
+    </message>
+    <message id="SunMoon.LbFullNextCaption.Caption">
+        <source>nächster</source>
+        <translation>nächster</translation>
+    </message>
+    <message id="SunMoon.LbFullmoon.Caption">
+        <source>Vollmond</source>
+        <translation>Vollmond</translation>
+    </message>
+    <message id="SunMoon.LbMoonrise.Caption">
+        <source>Mondaufgang</source>
+        <translation>Mondaufgang</translation>
+    </message>
+    <message id="SunMoon.LbMoonset.Caption">
+        <source>Monduntergang</source>
+        <translation>Monduntergang</translation>
+    </message>
+    <message id="SunMoon.LbNewNextCaption.Caption">
+        <source>nächster</source>
+        <translation>nächster</translation>
+    </message>
+    <message id="SunMoon.LbNewmoon.Caption">
+        <source>Neumond</source>
+        <translation>Neumond</translation>
+    </message>
+    <message id="SunMoon.LbSunrise.Caption">
+        <source>Sonnenaufgang</source>
+        <translation>Sonnenaufgang</translation>
+    </message>
+    <message id="SunMoon.LbSunset.Caption">
+        <source>Sonnenuntergang</source>
+        <translation>Sonnenuntergang</translation>
+    </message>
+    <message id="SunMoon.LbTwilight.Caption">
+        <source>Dämmerung (bürgerliche)</source>
+        <translation>Dämmerung (bürgerliche)</translation>
+    </message>
+    <message id="SunMoon.LbTwilightEnd.Caption">
+        <source>Ende der Dämmerung</source>
+        <translation>Ende der Dämmerung</translation>
+    </message>
+    <message id="SunMoon.STR1">
+        <source>Mondphase: zunehmend   </source>
+        <translation>Mondphase: zunehmend   </translation>
+    </message>
+    <message id="SunMoon.STR2">
+        <source>Mondphase: abnehmend  </source>
+        <translation>Mondphase: abnehmend  </translation>
+    </message>
+    <message id="SunMoon.STR3">
+        <source>Polartag</source>
+        <translation>Polartag</translation>
+    </message>
+    <message id="SunMoon.STR4">
+        <source>Polarnacht</source>
+        <translation>Polarnacht</translation>
+    </message>
+    <message id="SunMoon.STR5">
+        <source>--:--</source>
+        <translation>--:--</translation>
+    </message>
+    <message id="SunMoon.STR6">
+        <source>keine Nacht</source>
+        <translation>keine Nacht</translation>
+    </message>
+    <message id="SunMoon.STR7">
+        <source>über dem Horizont</source>
+        <translation>über dem Horizont</translation>
+    </message>
+    <message id="SunMoon.STR8">
+        <source>unter dem Horizont</source>
+        <translation>unter dem Horizont</translation>
+    </message>
+    <message id="SunMoon.SpeedButton1.Caption">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="SunMoon.SpeedButton1.Hint">
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message id="SunMoon.SunMoon.Caption">
+        <source>Sonne Mond</source>
+        <translation>Sonne Mond</translation>
+    </message>
 </context>
 </TS>

@@ -711,5 +711,97 @@
         <source>Hilfe</source>
         <translation>Help</translation>
     </message>
+    <message id="SunMoon.Label11.Caption">
+        <source>Alle Zeiten in UTC</source>
+        <translation>All times Greenwich Time (UTC)</translation>
+    </message>
+    <message id="SunMoon.LbDaylight.Caption">
+        <source>Tageslänge</source>
+        <translation>Amount of Sunlight</translation>
+    </message>
+    <message id="SunMoon.LbFullNextCaption.Caption">
+        <source>nächster</source>
+        <translation>next</translation>
+    </message>
+    <message id="SunMoon.LbFullmoon.Caption">
+        <source>Vollmond</source>
+        <translation>Fullmoon</translation>
+    </message>
+    <message id="SunMoon.LbMoonrise.Caption">
+        <source>Mondaufgang</source>
+        <translation>Moonrise</translation>
+    </message>
+    <message id="SunMoon.LbMoonset.Caption">
+        <source>Monduntergang</source>
+        <translation>Moonset</translation>
+    </message>
+    <message id="SunMoon.LbNewNextCaption.Caption">
+        <source>nächster</source>
+        <translation>next</translation>
+    </message>
+    <message id="SunMoon.LbNewmoon.Caption">
+        <source>Neumond</source>
+        <translation>Newmoon</translation>
+    </message>
+    <message id="SunMoon.LbSunrise.Caption">
+        <source>Sonnenaufgang</source>
+        <translation>Sunrise</translation>
+    </message>
+    <message id="SunMoon.LbSunset.Caption">
+        <source>Sonnenuntergang</source>
+        <translation>Sunset</translation>
+    </message>
+    <message id="SunMoon.LbTwilight.Caption">
+        <source>Dämmerung (bürgerliche)</source>
+        <translation>Twilight (civil)</translation>
+    </message>
+    <message id="SunMoon.LbTwilightEnd.Caption">
+        <source>Ende der Dämmerung</source>
+        <translation>End of twilight</translation>
+    </message>
+    <message id="SunMoon.STR1">
+        <source>Mondphase: zunehmend   </source>
+        <translation>moon is waxing:  </translation>
+    </message>
+    <message id="SunMoon.STR2">
+        <source>Mondphase: abnehmend  </source>
+        <translation>moon is waning:  </translation>
+    </message>
+    <message id="SunMoon.STR3">
+        <source>Polartag</source>
+        <translation>Polar day</translation>
+    </message>
+    <message id="SunMoon.STR4">
+        <source>Polarnacht</source>
+        <translation>Polar night</translation>
+    </message>
+    <message id="SunMoon.STR5">
+        <source>--:--</source>
+        <translation>--:--</translation>
+    </message>
+    <message id="SunMoon.STR6">
+        <source>keine Nacht</source>
+        <translation>no night</translation>
+    </message>
+    <message id="SunMoon.STR7">
+        <source>über dem Horizont</source>
+        <translation>above horizon</translation>
+    </message>
+    <message id="SunMoon.STR8">
+        <source>unter dem Horizont</source>
+        <translation>below horizon</translation>
+    </message>
+    <message id="SunMoon.SpeedButton1.Caption">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="SunMoon.SpeedButton1.Hint">
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message id="SunMoon.SunMoon.Caption">
+        <source>Sonne Mond</source>
+        <translation>Sunrise Sunset Moon</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,3 @@
+velmar_add_tests(astronomy_tests
+  ${CMAKE_CURRENT_LIST_DIR}/AstronomyReferenceTest.cpp
+)
