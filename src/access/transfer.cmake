@@ -1,5 +1,12 @@
-# File transfer: dial-up, the FTP client stepped from the event loop, the
-# proxy login forms and the transfer window.
+# File transfer: dial-up, the FTP client driven from the event loop, the
+# proxy login forms, the transfer window and the proxy log's cabinet.
 list(APPEND CORE_SOURCES
   access/DialUp.cpp access/DialUp.h
+  access/FtpReplies.cpp access/FtpReplies.h
+  access/FtpClient.cpp access/FtpClient.h
+  access/TransferSession.cpp access/TransferSession.h
 )
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
+# The core library is made after the lists are read.
+cmake_language(DEFER CALL target_link_libraries velmar_core PUBLIC PkgConfig::CURL)

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -34,6 +33,19 @@ QString FakeNmcli(const QTemporaryDir& dir, const QByteArray& body)
     return path;
 }
 
+// Everything a dial-up service reported.
+struct Events {
+    std::vector<std::pair<int, QString>> stages, errors;
+    int up = 0, down = 0;
+    explicit Events(DialUp* d)
+    {
+        QObject::connect(d, &DialUp::stage, [this](int s, const QString& t) { stages.emplace_back(s, t); });
+        QObject::connect(d, &DialUp::error, [this](int c, const QString& t) { errors.emplace_back(c, t); });
+        QObject::connect(d, &DialUp::connected, [this] { ++up; });
+        QObject::connect(d, &DialUp::disconnected, [this] { ++down; });
+    }
+};
+
 } // namespace
 
 TEST(ScriptedDialUp, PlaysEveryStageThenConnects)
@@ -41,13 +53,13 @@ TEST(ScriptedDialUp, PlaysEveryStageThenConnects)
     ScriptedDialUp d;
     d.script = {{ScriptedDialUp::Step::Stage, OpeningPort}, {ScriptedDialUp::Step::Stage, Authenticated},
                 {ScriptedDialUp::Step::Connected}};
-    QSignalSpy stages(&d, &DialUp::stage), up(&d, &DialUp::connected);
+    Events ev(&d);
     d.Dial({QStringLiteral("Boat"), QStringLiteral("0401234"), QStringLiteral("u"), QStringLiteral("p")});
-    EXPECT_EQ(stages.count(), 0) << "signals come through the event loop";
-    ASSERT_TRUE(WaitFor([&] { return up.count() == 1; }));
-    ASSERT_EQ(stages.count(), 2);
-    EXPECT_EQ(stages[0][0].toInt(), OpeningPort);
-    EXPECT_EQ(stages[1][0].toInt(), Authenticated);
+    EXPECT_EQ(int(ev.stages.size()), 0) << "signals come through the event loop";
+    ASSERT_TRUE(WaitFor([&] { return ev.up == 1; }));
+    ASSERT_EQ(int(ev.stages.size()), 2);
+    EXPECT_EQ(ev.stages[0].first, OpeningPort);
+    EXPECT_EQ(ev.stages[1].first, Authenticated);
     EXPECT_TRUE(d.IsConnected(QStringLiteral("Boat")));
     ASSERT_EQ(d.dials.size(), 1u);
     EXPECT_EQ(d.dials[0].user, QStringLiteral("u"));
@@ -56,15 +68,15 @@ TEST(ScriptedDialUp, PlaysEveryStageThenConnects)
 TEST(ScriptedDialUp, HangUpStopsTheScriptAndReportsTheLineDown)
 {
     auto d = ScriptedDialUp::FromDescription(QStringLiteral("entries=A|B;dial=0@0,connected@0,2@200,connected@0"));
-    QSignalSpy up(d.get(), &DialUp::connected), down(d.get(), &DialUp::disconnected), stages(d.get(), &DialUp::stage);
+    Events ev(d.get());
     d->Dial({});
-    ASSERT_TRUE(WaitFor([&] { return up.count() == 1; }));
+    ASSERT_TRUE(WaitFor([&] { return ev.up == 1; }));
     d->HangUp();
-    ASSERT_TRUE(WaitFor([&] { return down.count() == 1; }));
+    ASSERT_TRUE(WaitFor([&] { return ev.down == 1; }));
     QCoreApplication::processEvents();
     WaitFor([] { return false; }, 300);
-    EXPECT_EQ(up.count(), 1) << "the rest of the script was dropped";
-    EXPECT_EQ(stages.count(), 1);
+    EXPECT_EQ(ev.up, 1) << "the rest of the script was dropped";
+    EXPECT_EQ(int(ev.stages.size()), 1);
     EXPECT_EQ(d->Entries(), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
 }
 
@@ -72,11 +84,11 @@ TEST(ScriptedDialUp, DescriptionGivesErrorsAndAvailability)
 {
     auto d = ScriptedDialUp::FromDescription(QStringLiteral("available=0;dial=0@0,error:678@0"));
     EXPECT_FALSE(d->Available());
-    QSignalSpy errors(d.get(), &DialUp::error);
+    Events ev(d.get());
     d->Dial({});
-    ASSERT_TRUE(WaitFor([&] { return errors.count() == 1; }));
-    EXPECT_EQ(errors[0][0].toInt(), 678);
-    EXPECT_EQ(errors[0][1].toString(), QStringLiteral("There was no answer."));
+    ASSERT_TRUE(WaitFor([&] { return int(ev.errors.size()) == 1; }));
+    EXPECT_EQ(ev.errors[0].first, 678);
+    EXPECT_EQ(ev.errors[0].second, QStringLiteral("There was no answer."));
 }
 
 TEST(DialUpFactory, EnvironmentSelectsTheScriptedService)
@@ -100,9 +112,9 @@ TEST(NmcliDialUp, MissingProgramIsNotAvailableAndFailsCleanly)
     EXPECT_TRUE(d.Entries(&err).isEmpty());
     EXPECT_FALSE(err.isEmpty());
     EXPECT_FALSE(d.IsConnected(QStringLiteral("x")));
-    QSignalSpy errors(&d, &DialUp::error);
+    Events ev(&d);
     d.Dial({QStringLiteral("x")});
-    ASSERT_TRUE(WaitFor([&] { return errors.count() == 1; }));
+    ASSERT_TRUE(WaitFor([&] { return int(ev.errors.size()) == 1; }));
     d.HangUp(); // nothing to do, must not fail
 }
 
@@ -121,10 +133,10 @@ esac
     ASSERT_TRUE(d.Available());
     const QStringList names = d.Entries();
     EXPECT_EQ(names, (QStringList{QStringLiteral("Boat: GSM"), QStringLiteral("Harbour wifi")}));
-    QSignalSpy up(&d, &DialUp::connected), stages(&d, &DialUp::stage);
+    Events ev(&d);
     d.Dial({QStringLiteral("Boat: GSM"), {}, QStringLiteral("velmar"), QStringLiteral("s3cret")});
-    ASSERT_TRUE(WaitFor([&] { return up.count() == 1; }));
-    EXPECT_GE(stages.count(), 2);
+    ASSERT_TRUE(WaitFor([&] { return ev.up == 1; }));
+    EXPECT_GE(int(ev.stages.size()), 2);
     QFile f(log);
     f.open(QIODevice::ReadOnly);
     const QString args = QString::fromUtf8(f.readAll());
@@ -145,9 +157,9 @@ case "$*" in
 esac
 )");
     NmcliDialUp d(nmcli);
-    QSignalSpy errors(&d, &DialUp::error);
+    Events ev(&d);
     d.Dial({QStringLiteral("Boat")});
-    ASSERT_TRUE(WaitFor([&] { return errors.count() == 1; }));
-    EXPECT_EQ(errors[0][0].toInt(), 4);
-    EXPECT_EQ(errors[0][1].toString(), QStringLiteral("Error: Connection activation failed: No modem found."));
+    ASSERT_TRUE(WaitFor([&] { return int(ev.errors.size()) == 1; }));
+    EXPECT_EQ(ev.errors[0].first, 4);
+    EXPECT_EQ(ev.errors[0].second, QStringLiteral("Error: Connection activation failed: No modem found."));
 }
