@@ -148,6 +148,8 @@ const std::vector<Key>& Keys()
         {"Server", "FTP Automatisch", "1", BOOL(FTPAutomatisch)},
         {"Server", "Close Connection", "1", BOOL(CloseConnection)},
         {"Server", "FTP Passive Mode", "1", BOOL(FTPPassiveMode)},
+        {"Server", "FTP Host", "ftp.halvren.example", TEXT(FTPHost)},
+        {"Server", "FTP Timeout", "60", INT(FTPTimeout)},
         // [Plotoptions]
         {"Plotoptions", "Dichte", "10", INT(Dichte)},
         {"Plotoptions", "Wind", "1", BOOL(Wind)},

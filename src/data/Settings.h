@@ -46,6 +46,10 @@ struct Settings {
     // [Server]
     QString LoginName, Dfue, GruppenName, GruppenPw, FTPName, FTPPw;
     bool FTPAutomatisch = false, CloseConnection = false, FTPPassiveMode = false;
+    // The data server ("FTP Host", may carry ":port") and the time in seconds
+    // after which a silent server or a stalled transfer is given up ("FTP Timeout").
+    QString FTPHost = QStringLiteral("ftp.halvren.example");
+    int FTPTimeout = 60;
 
     // [Plotoptions]
     int Dichte = 0;
@@ -75,6 +79,8 @@ struct Settings {
     QString ProxyUser, ProxyPass;
     bool Proxy = false;
     int ProxyProtocol = 0;
+    // Not stored: the settings dialog's "test log" box; the proxy transfer then keeps a log.
+    bool ProxyTestLog = false;
     int GPSPort = 0;
     bool GPSOn = false;
 

@@ -803,5 +803,225 @@
         <source>Sonne Mond</source>
         <translation>Sonne Mond</translation>
     </message>
+    <message id="TransferWindow.Abbrechen1.Caption">
+        <source>Abbruch</source>
+        <translation>Abbruch</translation>
+    </message>
+    <message id="TransferWindow.BadName">
+        <source>Ungültiger Paketname: %1</source>
+        <translation>Ungültiger Paketname: %1</translation>
+    </message>
+    <message id="TransferWindow.Beenden1.Caption">
+        <source>Schliessen</source>
+        <translation>Schliessen</translation>
+    </message>
+    <message id="TransferWindow.Call1.Caption">
+        <source>Anruf</source>
+        <translation>Anruf</translation>
+    </message>
+    <message id="TransferWindow.DFEintrag1.Caption">
+        <source>DFÜ Eintrag</source>
+        <translation>DFÜ Eintrag</translation>
+    </message>
+    <message id="TransferWindow.DeleteEntry.Caption">
+        <source>Eintrag löschen</source>
+        <translation>Eintrag löschen</translation>
+    </message>
+    <message id="TransferWindow.DialUpMissing">
+        <source>Kein DFÜ-Dienst (NetworkManager) vorhanden.</source>
+        <translation>Kein DFÜ-Dienst (NetworkManager) vorhanden.</translation>
+    </message>
+    <message id="TransferWindow.DiskFull">
+        <source>Fehler beim herunterladen. Die Datei konnte nicht geschrieben werden (Datenträger voll?).</source>
+        <translation>Fehler beim herunterladen. Die Datei konnte nicht geschrieben werden (Datenträger voll?).</translation>
+    </message>
+    <message id="TransferWindow.Download1.Caption">
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message id="TransferWindow.EditEntry.Caption">
+        <source>Eintrag bearbeiten</source>
+        <translation>Eintrag bearbeiten</translation>
+    </message>
+    <message id="TransferWindow.FTP1.Caption">
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message id="TransferWindow.FTPLoggOut.Caption">
+        <source>Trennen</source>
+        <translation>Trennen</translation>
+    </message>
+    <message id="TransferWindow.FTPLogin.Caption">
+        <source>Verbinden</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message id="TransferWindow.Form.Caption">
+        <source>FTPServer HVN</source>
+        <translation>FTPServer HVN</translation>
+    </message>
+    <message id="TransferWindow.Hangup1.Caption">
+        <source>Auflegen</source>
+        <translation>Auflegen</translation>
+    </message>
+    <message id="TransferWindow.Label1.Caption">
+        <source>Verbunden mit</source>
+        <translation>Verbunden mit</translation>
+    </message>
+    <message id="TransferWindow.Label4.Caption">
+        <source>Telefonbucheintrag</source>
+        <translation>Telefonbucheintrag</translation>
+    </message>
+    <message id="TransferWindow.NewEntry.Caption">
+        <source>Neuer Eintrag</source>
+        <translation>Neuer Eintrag</translation>
+    </message>
+    <message id="TransferWindow.ProxyFormUnknown">
+        <source>Unbekanntes Proxy-Protokoll %1: wählen Sie 1 bis 6 unter Konfig|Proxy.</source>
+        <translation>Unbekanntes Proxy-Protokoll %1: wählen Sie 1 bis 6 unter Konfig|Proxy.</translation>
+    </message>
+    <message id="TransferWindow.STR1">
+        <source>Verbindet mit dem Datenserver</source>
+        <translation>Verbindet mit dem Datenserver</translation>
+    </message>
+    <message id="TransferWindow.STR10">
+        <source>Zugang zum FTP Server erlaubt.</source>
+        <translation>Zugang zum FTP Server erlaubt.</translation>
+    </message>
+    <message id="TransferWindow.STR11">
+        <source>Herunterladen von: </source>
+        <translation>Herunterladen von: </translation>
+    </message>
+    <message id="TransferWindow.STR12">
+        <source>Fehler beim herunterladen.</source>
+        <translation>Fehler beim herunterladen.</translation>
+    </message>
+    <message id="TransferWindow.STR13">
+        <source>Host gefunden.</source>
+        <translation>Host gefunden.</translation>
+    </message>
+    <message id="TransferWindow.STR14">
+        <source>Prüft Benutzerkennung</source>
+        <translation>Prüft Benutzerkennung</translation>
+    </message>
+    <message id="TransferWindow.STR15">
+        <source>Benutzerkennung ok</source>
+        <translation>Benutzerkennung ok</translation>
+    </message>
+    <message id="TransferWindow.STR16">
+        <source>Angeforderte Datei nicht gefunden. Prüfen Sie die Auswahl in &lt;Wahl des Datengebietes&gt;. Klicken Sie auf den mittleren Knopf, falls Ihre Daten nicht in West/Ost aufgeteilt sind .</source>
+        <translation>Angeforderte Datei nicht gefunden. Prüfen Sie die Auswahl in &lt;Wahl des Datengebietes&gt;. Klicken Sie auf den mittleren Knopf, falls Ihre Daten nicht in West/Ost aufgeteilt sind .</translation>
+    </message>
+    <message id="TransferWindow.STR17">
+        <source>Westteil</source>
+        <translation>Westteil</translation>
+    </message>
+    <message id="TransferWindow.STR18">
+        <source>Ostteil</source>
+        <translation>Ostteil</translation>
+    </message>
+    <message id="TransferWindow.STR19">
+        <source>Ost-  Westteil</source>
+        <translation>Ost-  Westteil</translation>
+    </message>
+    <message id="TransferWindow.STR2">
+        <source>Eingeloggt</source>
+        <translation>Eingeloggt</translation>
+    </message>
+    <message id="TransferWindow.STR20">
+        <source>Menü: &lt;FTP | Verbinden&gt; wählen</source>
+        <translation>Menü: &lt;FTP | Verbinden&gt; wählen</translation>
+    </message>
+    <message id="TransferWindow.STR21">
+        <source>Serververbindung fertig für &lt;FTP | Download&gt;</source>
+        <translation>Serververbindung fertig für &lt;FTP | Download&gt;</translation>
+    </message>
+    <message id="TransferWindow.STR22">
+        <source>Wahl/Bearbeiten des DFÜ Eintrags</source>
+        <translation>Wahl/Bearbeiten des DFÜ Eintrags</translation>
+    </message>
+    <message id="TransferWindow.STR24">
+        <source> Verbindung konnte nicht hergestellt werden. Prüfen Sie Benutzerdaten</source>
+        <translation> Verbindung konnte nicht hergestellt werden. Prüfen Sie Benutzerdaten</translation>
+    </message>
+    <message id="TransferWindow.STR25">
+        <source>Fehlerhafte Logindaten! Prüfen Sie Ihre Zugangsdaten.</source>
+        <translation>Fehlerhafte Logindaten! Prüfen Sie Ihre Zugangsdaten.</translation>
+    </message>
+    <message id="TransferWindow.STR26">
+        <source>Stellt Verbindung her</source>
+        <translation>Stellt Verbindung her</translation>
+    </message>
+    <message id="TransferWindow.STR27">
+        <source>Verbindung hergestellt</source>
+        <translation>Verbindung hergestellt</translation>
+    </message>
+    <message id="TransferWindow.STR28">
+        <source>Öffnet Schnittstelle</source>
+        <translation>Öffnet Schnittstelle</translation>
+    </message>
+    <message id="TransferWindow.STR29">
+        <source>Schnittstelle geöffnet</source>
+        <translation>Schnittstelle geöffnet</translation>
+    </message>
+    <message id="TransferWindow.STR30">
+        <source>Menü: &lt;FTP | Trennen&gt; wählen</source>
+        <translation>Menü: &lt;FTP | Trennen&gt; wählen</translation>
+    </message>
+    <message id="TransferWindow.STR31">
+        <source>DFÜ Verbindung jetzt schliessen?</source>
+        <translation>DFÜ Verbindung jetzt schliessen?</translation>
+    </message>
+    <message id="TransferWindow.STR32">
+        <source>FTP Verbindung geschlossen</source>
+        <translation>FTP Verbindung geschlossen</translation>
+    </message>
+    <message id="TransferWindow.STR34">
+        <source>PROXY: User und/oder Passwort fehlt.</source>
+        <translation>PROXY: User und/oder Passwort fehlt.</translation>
+    </message>
+    <message id="TransferWindow.STR35">
+        <source> Reoxy Verbindung konnte nicht hergestellt werden. Prüfen Sie Benutzerdaten</source>
+        <translation> Reoxy Verbindung konnte nicht hergestellt werden. Prüfen Sie Benutzerdaten</translation>
+    </message>
+    <message id="TransferWindow.STR36">
+        <source>Fehlerhafte Logindaten! Prüfen Sie Ihre PROXY Zugangsdaten und das gewählte Protokoll.</source>
+        <translation>Fehlerhafte Logindaten! Prüfen Sie Ihre PROXY Zugangsdaten und das gewählte Protokoll.</translation>
+    </message>
+    <message id="TransferWindow.STR4">
+        <source>Transfer erfolgreich</source>
+        <translation>Transfer erfolgreich</translation>
+    </message>
+    <message id="TransferWindow.STR5">
+        <source>Ausgeloggt</source>
+        <translation>Ausgeloggt</translation>
+    </message>
+    <message id="TransferWindow.STR6">
+        <source>DFÜ Verbindung getrennt</source>
+        <translation>DFÜ Verbindung getrennt</translation>
+    </message>
+    <message id="TransferWindow.STR7">
+        <source>Verbindung manuell herstellen</source>
+        <translation>Verbindung manuell herstellen</translation>
+    </message>
+    <message id="TransferWindow.STR8">
+        <source>Ist die Verbindung zum WWW (Provider/Netz) offen?</source>
+        <translation>Ist die Verbindung zum WWW (Provider/Netz) offen?</translation>
+    </message>
+    <message id="TransferWindow.STR9">
+        <source>Verbunden mit: </source>
+        <translation>Verbunden mit: </translation>
+    </message>
+    <message id="TransferWindow.SizeMismatch">
+        <source>Fehler beim herunterladen. Die Datei ist unvollständig (%1 von %2 Bytes).</source>
+        <translation>Fehler beim herunterladen. Die Datei ist unvollständig (%1 von %2 Bytes).</translation>
+    </message>
+    <message id="TransferWindow.Waehlen.Caption">
+        <source>Wählen</source>
+        <translation>Wählen</translation>
+    </message>
+    <message id="TransferWindow.ZipDamaged">
+        <source>Fehler beim herunterladen. Das Archiv %1 ist unvollständig.</source>
+        <translation>Fehler beim herunterladen. Das Archiv %1 ist unvollständig.</translation>
+    </message>
 </context>
 </TS>

@@ -803,5 +803,225 @@
         <source>Sonne Mond</source>
         <translation>Sunrise Sunset Moon</translation>
     </message>
+    <message id="TransferWindow.Abbrechen1.Caption">
+        <source>Abbruch</source>
+        <translation>cancel</translation>
+    </message>
+    <message id="TransferWindow.BadName">
+        <source>Ungültiger Paketname: %1</source>
+        <translation>Invalid package name: %1</translation>
+    </message>
+    <message id="TransferWindow.Beenden1.Caption">
+        <source>Schliessen</source>
+        <translation>Close</translation>
+    </message>
+    <message id="TransferWindow.Call1.Caption">
+        <source>Anruf</source>
+        <translation>Call</translation>
+    </message>
+    <message id="TransferWindow.DFEintrag1.Caption">
+        <source>DFÜ Eintrag</source>
+        <translation>Phonebook</translation>
+    </message>
+    <message id="TransferWindow.DeleteEntry.Caption">
+        <source>Eintrag löschen</source>
+        <translation>Delete entry</translation>
+    </message>
+    <message id="TransferWindow.DialUpMissing">
+        <source>Kein DFÜ-Dienst (NetworkManager) vorhanden.</source>
+        <translation>No dial-up service (NetworkManager) available.</translation>
+    </message>
+    <message id="TransferWindow.DiskFull">
+        <source>Fehler beim herunterladen. Die Datei konnte nicht geschrieben werden (Datenträger voll?).</source>
+        <translation>Download failure! The file could not be written (disk full?).</translation>
+    </message>
+    <message id="TransferWindow.Download1.Caption">
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message id="TransferWindow.EditEntry.Caption">
+        <source>Eintrag bearbeiten</source>
+        <translation>Edit entry</translation>
+    </message>
+    <message id="TransferWindow.FTP1.Caption">
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message id="TransferWindow.FTPLoggOut.Caption">
+        <source>Trennen</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message id="TransferWindow.FTPLogin.Caption">
+        <source>Verbinden</source>
+        <translation>Connect</translation>
+    </message>
+    <message id="TransferWindow.Form.Caption">
+        <source>FTPServer HVN</source>
+        <translation>FTPServer HVN</translation>
+    </message>
+    <message id="TransferWindow.Hangup1.Caption">
+        <source>Auflegen</source>
+        <translation>Hangup</translation>
+    </message>
+    <message id="TransferWindow.Label1.Caption">
+        <source>Verbunden mit</source>
+        <translation>Connected with</translation>
+    </message>
+    <message id="TransferWindow.Label4.Caption">
+        <source>Telefonbucheintrag</source>
+        <translation>Phonebook entry</translation>
+    </message>
+    <message id="TransferWindow.NewEntry.Caption">
+        <source>Neuer Eintrag</source>
+        <translation>New entry</translation>
+    </message>
+    <message id="TransferWindow.ProxyFormUnknown">
+        <source>Unbekanntes Proxy-Protokoll %1: wählen Sie 1 bis 6 unter Konfig|Proxy.</source>
+        <translation>Unknown proxy protocol %1: choose 1 to 6 at Config|Proxy.</translation>
+    </message>
+    <message id="TransferWindow.STR1">
+        <source>Verbindet mit dem Datenserver</source>
+        <translation>Connect to data server</translation>
+    </message>
+    <message id="TransferWindow.STR10">
+        <source>Zugang zum FTP Server erlaubt.</source>
+        <translation>Access Server opened.</translation>
+    </message>
+    <message id="TransferWindow.STR11">
+        <source>Herunterladen von: </source>
+        <translation>Download of: </translation>
+    </message>
+    <message id="TransferWindow.STR12">
+        <source>Fehler beim herunterladen.</source>
+        <translation>Download failure!</translation>
+    </message>
+    <message id="TransferWindow.STR13">
+        <source>Host gefunden.</source>
+        <translation>Host resolved</translation>
+    </message>
+    <message id="TransferWindow.STR14">
+        <source>Prüft Benutzerkennung</source>
+        <translation>Authenticate</translation>
+    </message>
+    <message id="TransferWindow.STR15">
+        <source>Benutzerkennung ok</source>
+        <translation>Authenticated</translation>
+    </message>
+    <message id="TransferWindow.STR16">
+        <source>Angeforderte Datei nicht gefunden. Prüfen Sie die Auswahl in &lt;Wahl des Datengebietes&gt;. Klicken Sie auf den mittleren Knopf, falls Ihre Daten nicht in West/Ost aufgeteilt sind .</source>
+        <translation>Requested data not found; check choice in &lt;select data region&gt; </translation>
+    </message>
+    <message id="TransferWindow.STR17">
+        <source>Westteil</source>
+        <translation>West part</translation>
+    </message>
+    <message id="TransferWindow.STR18">
+        <source>Ostteil</source>
+        <translation>East part</translation>
+    </message>
+    <message id="TransferWindow.STR19">
+        <source>Ost-  Westteil</source>
+        <translation>East -  westpart</translation>
+    </message>
+    <message id="TransferWindow.STR2">
+        <source>Eingeloggt</source>
+        <translation>Logged in</translation>
+    </message>
+    <message id="TransferWindow.STR20">
+        <source>Menü: &lt;FTP | Verbinden&gt; wählen</source>
+        <translation>Now: click &lt;FTP | Login&gt;</translation>
+    </message>
+    <message id="TransferWindow.STR21">
+        <source>Serververbindung fertig für &lt;FTP | Download&gt;</source>
+        <translation>Ready to start download &lt;FTP | download&gt;</translation>
+    </message>
+    <message id="TransferWindow.STR22">
+        <source>Wahl/Bearbeiten des DFÜ Eintrags</source>
+        <translation>Select/edit phonebook entry</translation>
+    </message>
+    <message id="TransferWindow.STR24">
+        <source> Verbindung konnte nicht hergestellt werden. Prüfen Sie Benutzerdaten</source>
+        <translation>Connection failed, check user data.</translation>
+    </message>
+    <message id="TransferWindow.STR25">
+        <source>Fehlerhafte Logindaten! Prüfen Sie Ihre Zugangsdaten.</source>
+        <translation>Error in user login. Check your login data.</translation>
+    </message>
+    <message id="TransferWindow.STR26">
+        <source>Stellt Verbindung her</source>
+        <translation>Connect Device</translation>
+    </message>
+    <message id="TransferWindow.STR27">
+        <source>Verbindung hergestellt</source>
+        <translation>All devices Connected</translation>
+    </message>
+    <message id="TransferWindow.STR28">
+        <source>Öffnet Schnittstelle</source>
+        <translation>Open port</translation>
+    </message>
+    <message id="TransferWindow.STR29">
+        <source>Schnittstelle geöffnet</source>
+        <translation>Port opened</translation>
+    </message>
+    <message id="TransferWindow.STR30">
+        <source>Menü: &lt;FTP | Trennen&gt; wählen</source>
+        <translation>Now click &lt;FTP | Logout&gt;</translation>
+    </message>
+    <message id="TransferWindow.STR31">
+        <source>DFÜ Verbindung jetzt schliessen?</source>
+        <translation>Close connection?</translation>
+    </message>
+    <message id="TransferWindow.STR32">
+        <source>FTP Verbindung geschlossen</source>
+        <translation>Port closed</translation>
+    </message>
+    <message id="TransferWindow.STR34">
+        <source>PROXY: User und/oder Passwort fehlt.</source>
+        <translation>PROXY:  User and/or password are missing</translation>
+    </message>
+    <message id="TransferWindow.STR35">
+        <source> Reoxy Verbindung konnte nicht hergestellt werden. Prüfen Sie Benutzerdaten</source>
+        <translation>Proxy connection failed, check user data.</translation>
+    </message>
+    <message id="TransferWindow.STR36">
+        <source>Fehlerhafte Logindaten! Prüfen Sie Ihre PROXY Zugangsdaten und das gewählte Protokoll.</source>
+        <translation>Error in user login. Check your PROXY login data and the used protocol.</translation>
+    </message>
+    <message id="TransferWindow.STR4">
+        <source>Transfer erfolgreich</source>
+        <translation>transfer successful</translation>
+    </message>
+    <message id="TransferWindow.STR5">
+        <source>Ausgeloggt</source>
+        <translation>logged out</translation>
+    </message>
+    <message id="TransferWindow.STR6">
+        <source>DFÜ Verbindung getrennt</source>
+        <translation>RAS/DFÜ disconnected</translation>
+    </message>
+    <message id="TransferWindow.STR7">
+        <source>Verbindung manuell herstellen</source>
+        <translation>Connect manually</translation>
+    </message>
+    <message id="TransferWindow.STR8">
+        <source>Ist die Verbindung zum WWW (Provider/Netz) offen?</source>
+        <translation>Are you connected with WWW (provider/net)?</translation>
+    </message>
+    <message id="TransferWindow.STR9">
+        <source>Verbunden mit: </source>
+        <translation>Connected with: </translation>
+    </message>
+    <message id="TransferWindow.SizeMismatch">
+        <source>Fehler beim herunterladen. Die Datei ist unvollständig (%1 von %2 Bytes).</source>
+        <translation>Download failure! The file is incomplete (%1 of %2 bytes).</translation>
+    </message>
+    <message id="TransferWindow.Waehlen.Caption">
+        <source>Wählen</source>
+        <translation>Dial (95/98)</translation>
+    </message>
+    <message id="TransferWindow.ZipDamaged">
+        <source>Fehler beim herunterladen. Das Archiv %1 ist unvollständig.</source>
+        <translation>Download failure! The archive %1 is incomplete.</translation>
+    </message>
 </context>
 </TS>
