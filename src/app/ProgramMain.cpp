@@ -9,6 +9,7 @@
 #include "chart/ChartWindow.h"
 #include "data/DataFiles.h"
 #include "point/MeteogramWindow.h"
+#include "products/TextReportsWindow.h"
 #include "ui/DialogSink.h"
 #include "ui/HelpViewer.h"
 
@@ -64,6 +65,11 @@ int RunProgram(int argc, char** argv)
         chart->activated();
         if (modal) chart->exec();
         else chart->show();
+    };
+    mainform->ShowTexts = [&] {
+        TextReportsWindow texts(s, mainform->size(), mainform.get());
+        texts.ShowHelp = [&](const QString& topic) { OpenHelp(s.ProgramDir + mainform->HelpFile(), topic); };
+        texts.exec();
     };
     // The sequence starts by itself only in the presentation mode.
     if (s.PresentationMode && s.settings.Automatisch) mainform->sequenceTimer()->start(0);

@@ -4,6 +4,7 @@
 #include "products/PrintAbortDialog.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QFileInfo>
 #include <QFont>
 #include <QPainter>
@@ -169,6 +170,38 @@ std::unique_ptr<QPrinter> ChoosePrinter(QWidget* owner)
     QPrintDialog dialog(printer.get(), owner);
     if (dialog.exec() != QDialog::Accepted) return nullptr;
     return printer;
+}
+
+std::unique_ptr<QPrinter> ChoosePrinter(QWidget* owner, int pageCount)
+{
+    pageCount = std::max(1, pageCount);
+    if (NonInteractive()) {
+        auto printer = ChoosePrinter(owner);
+        const QStringList range = qEnvironmentVariable("VELMAR_PRINT_PAGES").split(QLatin1Char('-'));
+        const int from = range.value(0).toInt(), to = range.size() > 1 ? range.value(1).toInt() : from;
+        if (printer && from > 0) {
+            printer->setPrintRange(QPrinter::PageRange);
+            printer->setFromTo(std::min(from, pageCount), std::clamp(to, from, pageCount));
+        }
+        return printer;
+    }
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setResolution(kPrinterDpi);
+    printer->setFromTo(1, pageCount);
+    QPrintDialog dialog(printer.get(), owner);
+    dialog.setMinMax(1, pageCount);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    if (dialog.exec() != QDialog::Accepted) return nullptr;
+    return printer;
+}
+
+std::pair<int, int> ChosenPages(const QPrinter& printer, int pageCount)
+{
+    if (pageCount < 1) return {1, 0};
+    if (printer.printRange() != QPrinter::PageRange || printer.fromPage() < 1) return {1, pageCount};
+    const int from = std::min(printer.fromPage(), pageCount);
+    const int to = printer.toPage() < 1 ? pageCount : std::clamp(printer.toPage(), from, pageCount);
+    return {from, to};
 }
 
 bool GetPageGeometry(const QPrinter& printer, PageGeometry& geometry)

@@ -16,6 +16,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <utility>
 
 class QFont;
 class QImage;
@@ -37,6 +38,12 @@ inline constexpr int kPrinterDpi = 300;
 // (VELMAR_NONINTERACTIVE) no dialog is shown: the printer writes the PDF file
 // named by VELMAR_PRINT_TO, or nullptr when that is not set.
 std::unique_ptr<QPrinter> ChoosePrinter(QWidget* owner);
+// The same for a document of `pageCount` pages: the dialog also offers a
+// page range. Without interaction VELMAR_PRINT_PAGES ("2" or "2-3") sets it.
+std::unique_ptr<QPrinter> ChoosePrinter(QWidget* owner, int pageCount);
+// The first and last page (from 1) of the range chosen for a document of
+// `pageCount` pages: all of them unless a range was chosen.
+std::pair<int, int> ChosenPages(const QPrinter& printer, int pageCount);
 // A printer writing a PDF file: A4 portrait, Qt's default margins.
 std::unique_ptr<QPrinter> CreatePdfPrinter(const QString& fileName, int resolution = kPrinterDpi);
 

@@ -2,6 +2,7 @@
 // Writes the demo data set into <dir>/Daten/ and the configuration files of
 // the editions beside the launchers in <dir>.
 #include "DemoData.h"
+#include "DemoReports.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -56,7 +57,7 @@ int main(int argc, char** argv)
 
     QStringList written;
     QString error;
-    if (!WriteDemo(o, &written, &error)) {
+    if (!WriteDemo(o, &written, &error) || !WriteDemoReports(o, &written, &error)) {
         std::fprintf(stderr, "velmar-demo: %s\n", qPrintable(error));
         return 1;
     }

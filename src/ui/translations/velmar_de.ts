@@ -3,6 +3,42 @@
 <TS version="2.1" language="de_DE">
 <context>
     <name>velmar</name>
+    <message id="About.Comments.Caption">
+        <source>Halvren Wetterinformationssystem für die Seefahrt</source>
+        <translation>Halvren Wetterinformationssystem für die Seefahrt</translation>
+    </message>
+    <message id="About.DataFiles.Caption">
+        <source>Daten:</source>
+        <translation>Daten:</translation>
+    </message>
+    <message id="About.Installed.Caption">
+        <source>Installiert: die Programmdateien sind schreibgeschützt, Ihre Dateien liegen in Ihrem Benutzerordner.</source>
+        <translation>Installiert: die Programmdateien sind schreibgeschützt, Ihre Dateien liegen in Ihrem Benutzerordner.</translation>
+    </message>
+    <message id="About.MemLoadLabel.Caption">
+        <source>Speicherauslastung:</source>
+        <translation>Speicherauslastung:</translation>
+    </message>
+    <message id="About.PhysMemLabel.Caption">
+        <source>Physikalischer Speicher:</source>
+        <translation>Physikalischer Speicher:</translation>
+    </message>
+    <message id="About.Portable.Caption">
+        <source>Portabel: alle Dateien liegen beim Programm.</source>
+        <translation>Portabel: alle Dateien liegen beim Programm.</translation>
+    </message>
+    <message id="About.ProgramFiles.Caption">
+        <source>Programmdateien:</source>
+        <translation>Programmdateien:</translation>
+    </message>
+    <message id="About.Settings.Caption">
+        <source>Einstellungen:</source>
+        <translation>Einstellungen:</translation>
+    </message>
+    <message id="About.UserFiles.Caption">
+        <source>Ihre Dateien:</source>
+        <translation>Ihre Dateien:</translation>
+    </message>
     <message id="Archive.NoSpace">
         <source>Nicht genug freier Speicherplatz, um %1 zu entpacken (%2 nötig/frei).</source>
         <translation>Nicht genug freier Speicherplatz, um %1 zu entpacken (%2 nötig/frei).</translation>
@@ -19,9 +55,545 @@
         <source>Abbrechen</source>
         <translation>Abbrechen</translation>
     </message>
+    <message id="Common.NO">
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message id="Common.No">
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
     <message id="Common.OK">
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message id="Common.OutOfMemory">
+        <source>Nicht genügend Arbeitsspeicher.</source>
+        <translation>Nicht genügend Arbeitsspeicher.</translation>
+    </message>
+    <message id="Common.RangeError">
+        <source>Bereichsüberschreitung: ein Wert liegt außerhalb des darstellbaren Bereichs.</source>
+        <translation>Bereichsüberschreitung: ein Wert liegt außerhalb des darstellbaren Bereichs.</translation>
+    </message>
+    <message id="Common.YES">
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message id="Common.Yes">
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message id="Config.PasswordLost">
+        <source>Ein gespeichertes Passwort lässt sich mit Ihrem Schlüssel nicht öffnen (die Schlüsseldatei fehlt oder gehört einem anderen Benutzer). Bitte geben Sie es in den Einstellungen neu ein; bis dahin bleibt es in der Datei unverändert.</source>
+        <translation>Ein gespeichertes Passwort lässt sich mit Ihrem Schlüssel nicht öffnen (die Schlüsseldatei fehlt oder gehört einem anderen Benutzer). Bitte geben Sie es in den Einstellungen neu ein; bis dahin bleibt es in der Datei unverändert.</translation>
+    </message>
+    <message id="Config.WriteFailed">
+        <source>Die Einstellungen konnten nicht gespeichert werden: die Datei %1 lässt sich nicht schreiben. Sie bleibt, wie sie war.</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden: die Datei %1 lässt sich nicht schreiben. Sie bleibt, wie sie war.</translation>
+    </message>
+    <message id="Einstel.BBAbbruch.Caption">
+        <source>&amp;Abbruch</source>
+        <translation>&amp;Abbruch</translation>
+    </message>
+    <message id="Einstel.BBFontSelect.Caption">
+        <source>Schrift ...</source>
+        <translation>Schrift ...</translation>
+    </message>
+    <message id="Einstel.BBHilfe.Caption">
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message id="Einstel.BBOK.Caption">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="Einstel.CB24std.Caption">
+        <source>24 Std Vorhersage</source>
+        <translation>24 Std Vorhersage</translation>
+    </message>
+    <message id="Einstel.CB48Std.Caption">
+        <source>48 Std Vorhersage</source>
+        <translation>48 Std Vorhersage</translation>
+    </message>
+    <message id="Einstel.CB72Std.Caption">
+        <source>72 Std Vorhersage</source>
+        <translation>72 Std Vorhersage</translation>
+    </message>
+    <message id="Einstel.CBAuto.Caption">
+        <source>Filmstart automatisch</source>
+        <translation>Filmstart automatisch</translation>
+    </message>
+    <message id="Einstel.CBBigIcon.Caption">
+        <source>Große Icons</source>
+        <translation>Große Icons</translation>
+    </message>
+    <message id="Einstel.CBCloseAuto.Caption">
+        <source>automatisch beenden</source>
+        <translation>automatisch beenden</translation>
+    </message>
+    <message id="Einstel.CBDDFF.Caption">
+        <source>Wind</source>
+        <translation>Wind</translation>
+    </message>
+    <message id="Einstel.CBExport.Caption">
+        <source>Daten für digitale Seekarte bereitstellen</source>
+        <translation>Daten für digitale Seekarte bereitstellen</translation>
+    </message>
+    <message id="Einstel.CBFTPMode.Caption">
+        <source>Passive Mode  (FTP)</source>
+        <translation>Passive Mode  (FTP)</translation>
+    </message>
+    <message id="Einstel.CBFeld.Caption">
+        <source>Felddarstellung</source>
+        <translation>Felddarstellung</translation>
+    </message>
+    <message id="Einstel.CBFileLoeschen.Caption">
+        <source>automatisch</source>
+        <translation>automatisch</translation>
+    </message>
+    <message id="Einstel.CBGPSLog.Caption">
+        <source>GPS-Daten in GPSLog.txt aufzeichnen</source>
+        <translation>GPS-Daten in GPSLog.txt aufzeichnen</translation>
+    </message>
+    <message id="Einstel.CBMeteo.Caption">
+        <source>Meteogramme</source>
+        <translation>Meteogramme</translation>
+    </message>
+    <message id="Einstel.CBNetz.Caption">
+        <source>Inifile nicht schreiben</source>
+        <translation>Inifile nicht schreiben</translation>
+    </message>
+    <message id="Einstel.CBPP.Caption">
+        <source>Luftdruck</source>
+        <translation>Luftdruck</translation>
+    </message>
+    <message id="Einstel.CBProxy.Caption">
+        <source>Proxy benutzen</source>
+        <translation>Proxy benutzen</translation>
+    </message>
+    <message id="Einstel.CBRain.Caption">
+        <source>Niederschl./Seeg.</source>
+        <translation>Niederschl./Seeg.</translation>
+    </message>
+    <message id="Einstel.CBRaster_H.Caption">
+        <source>horizontal</source>
+        <translation>horizontal</translation>
+    </message>
+    <message id="Einstel.CBRaster_v.Caption">
+        <source>vertikal</source>
+        <translation>vertikal</translation>
+    </message>
+    <message id="Einstel.CBSat.Caption">
+        <source>Satellitenbild</source>
+        <translation>Satellitenbild</translation>
+    </message>
+    <message id="Einstel.CBTT.Caption">
+        <source>Temperatur</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message id="Einstel.CBanalyse.Caption">
+        <source>Analyse</source>
+        <translation>Analyse</translation>
+    </message>
+    <message id="Einstel.CBbmp.Caption">
+        <source>Karten</source>
+        <translation>Karten</translation>
+    </message>
+    <message id="Einstel.CBjpg.Caption">
+        <source>Satellitenbild</source>
+        <translation>Satellitenbild</translation>
+    </message>
+    <message id="Einstel.CBmap.Caption">
+        <source>hoch aufgelöst</source>
+        <translation>hoch aufgelöst</translation>
+    </message>
+    <message id="Einstel.Cbao.Caption">
+        <source>Meldungen</source>
+        <translation>Meldungen</translation>
+    </message>
+    <message id="Einstel.CbmitMotor.Caption">
+        <source>mit Motor ab</source>
+        <translation>mit Motor ab</translation>
+    </message>
+    <message id="Einstel.Cbvh.Caption">
+        <source>Vorhersagen</source>
+        <translation>Vorhersagen</translation>
+    </message>
+    <message id="Einstel.Cbxx.Caption">
+        <source>Berichte</source>
+        <translation>Berichte</translation>
+    </message>
+    <message id="Einstel.DialUpChoice.Caption">
+        <source>DFÜ Eintrag</source>
+        <translation>DFÜ Eintrag</translation>
+    </message>
+    <message id="Einstel.FEinstel.Caption">
+        <source>Einstellungen</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message id="Einstel.GBAbfolge.Caption">
+        <source>Abfolge</source>
+        <translation>Abfolge</translation>
+    </message>
+    <message id="Einstel.GBBackup.Caption">
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+    <message id="Einstel.GBFont.Caption">
+        <source>Druckerschrift</source>
+        <translation>Druckerschrift</translation>
+    </message>
+    <message id="Einstel.GBGPS.Caption">
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message id="Einstel.GBKueste.Caption">
+        <source>Küste</source>
+        <translation>Küste</translation>
+    </message>
+    <message id="Einstel.GBLoeschen.Caption">
+        <source>Alte Dateien löschen</source>
+        <translation>Alte Dateien löschen</translation>
+    </message>
+    <message id="Einstel.GBPlot.Caption">
+        <source>Diagramme</source>
+        <translation>Diagramme</translation>
+    </message>
+    <message id="Einstel.GBRainStyle.Caption">
+        <source>Niederschlagsflächen</source>
+        <translation>Niederschlagsflächen</translation>
+    </message>
+    <message id="Einstel.GBRaster.Caption">
+        <source>Gitternetz</source>
+        <translation>Gitternetz</translation>
+    </message>
+    <message id="Einstel.GBSchiff.Caption">
+        <source>Schiff</source>
+        <translation>Schiff</translation>
+    </message>
+    <message id="Einstel.GBWarnung.Caption">
+        <source>Warnungen</source>
+        <translation>Warnungen</translation>
+    </message>
+    <message id="Einstel.GBWind.Caption">
+        <source>Wind</source>
+        <translation>Wind</translation>
+    </message>
+    <message id="Einstel.LBildIntervall.Caption">
+        <source>Bilder (1/10 s)</source>
+        <translation>Bilder (1/10 s)</translation>
+    </message>
+    <message id="Einstel.LFFwarn.Caption">
+        <source>kt in Böen</source>
+        <translation>kt in Böen</translation>
+    </message>
+    <message id="Einstel.LFTPName.Caption">
+        <source>Kundenname (FTP)</source>
+        <translation>Kundenname (FTP)</translation>
+    </message>
+    <message id="Einstel.LFTPPW.Caption">
+        <source>Passwort (FTP)</source>
+        <translation>Passwort (FTP)</translation>
+    </message>
+    <message id="Einstel.LGPSD.Caption">
+        <source>Rechner, Port</source>
+        <translation>Rechner, Port</translation>
+    </message>
+    <message id="Einstel.LGPSDevice.Caption">
+        <source>oder Gerät</source>
+        <translation>oder Gerät</translation>
+    </message>
+    <message id="Einstel.LGPSPort.Caption">
+        <source>Com</source>
+        <translation>Com</translation>
+    </message>
+    <message id="Einstel.LGruppenname.Caption">
+        <source>Gruppenname</source>
+        <translation>Gruppenname</translation>
+    </message>
+    <message id="Einstel.LGruppenpw.Caption">
+        <source>Gruppenpasswort</source>
+        <translation>Gruppenpasswort</translation>
+    </message>
+    <message id="Einstel.LKartenIntervall.Caption">
+        <source>Karten (min:sek)</source>
+        <translation>Karten (min:sek)</translation>
+    </message>
+    <message id="Einstel.LKartenName.Caption">
+        <source>Name der Extrakarte</source>
+        <translation>Name der Extrakarte</translation>
+    </message>
+    <message id="Einstel.LLaenge.Caption">
+        <source>Länge (ft)</source>
+        <translation>Länge (ft)</translation>
+    </message>
+    <message id="Einstel.LLoginName.Caption">
+        <source>Kundenkennung</source>
+        <translation>Kundenkennung</translation>
+    </message>
+    <message id="Einstel.LName.Caption">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="Einstel.LOvcLB.Caption">
+        <source>Stationen (Doppelklick löscht)</source>
+        <translation>Stationen (Doppelklick löscht)</translation>
+    </message>
+    <message id="Einstel.LSpeed.Caption">
+        <source>speed [kt]</source>
+        <translation>speed [kt]</translation>
+    </message>
+    <message id="Einstel.LTage.Caption">
+        <source>Tage</source>
+        <translation>Tage</translation>
+    </message>
+    <message id="Einstel.LTelefon.Caption">
+        <source>Telefon (DFÜ)</source>
+        <translation>Telefon (DFÜ)</translation>
+    </message>
+    <message id="Einstel.Label11.Caption">
+        <source>Pfeil ohne ...</source>
+        <translation>Pfeil ohne ...</translation>
+    </message>
+    <message id="Einstel.Label12.Caption">
+        <source>... mit Stationskreis</source>
+        <translation>... mit Stationskreis</translation>
+    </message>
+    <message id="Einstel.Label13.Caption">
+        <source>Linien, ein Bild</source>
+        <translation>Linien, ein Bild</translation>
+    </message>
+    <message id="Einstel.Label14.Caption">
+        <source>... DD,FF getrennt</source>
+        <translation>... DD,FF getrennt</translation>
+    </message>
+    <message id="Einstel.Lbakpath.Caption">
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+    <message id="Einstel.Linpath.Caption">
+        <source>Daten</source>
+        <translation>Daten</translation>
+    </message>
+    <message id="Einstel.Lkt.Caption">
+        <source>kt</source>
+        <translation>kt</translation>
+    </message>
+    <message id="Einstel.LockHint.Caption">
+        <source>Zum Ändern freigeben</source>
+        <translation>Zum Ändern freigeben</translation>
+    </message>
+    <message id="Einstel.Lprgpath.Caption">
+        <source>Programm</source>
+        <translation>Programm</translation>
+    </message>
+    <message id="Einstel.Lproxypass.Caption">
+        <source>Passwort</source>
+        <translation>Passwort</translation>
+    </message>
+    <message id="Einstel.Lproxyport.Caption">
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message id="Einstel.Lproxyserver.Caption">
+        <source>Proxy Server</source>
+        <translation>Proxy Server</translation>
+    </message>
+    <message id="Einstel.Lproxyuser.Caption">
+        <source>User</source>
+        <translation>User</translation>
+    </message>
+    <message id="Einstel.Lwavewarn.Caption">
+        <source>m Wellenhöhe</source>
+        <translation>m Wellenhöhe</translation>
+    </message>
+    <message id="Einstel.Page0.Caption">
+        <source>&amp;Server</source>
+        <translation>&amp;Server</translation>
+    </message>
+    <message id="Einstel.Page3.Caption">
+        <source>&amp;Proxy/ GPS</source>
+        <translation>&amp;Proxy/ GPS</translation>
+    </message>
+    <message id="Einstel.Page3Tolvek.Caption">
+        <source>Proxy Server</source>
+        <translation>Proxy Server</translation>
+    </message>
+    <message id="Einstel.Page5.Caption">
+        <source>&amp;Erweitert</source>
+        <translation>&amp;Erweitert</translation>
+    </message>
+    <message id="Einstel.Pencolor0.Caption">
+        <source>schwarz</source>
+        <translation>schwarz</translation>
+    </message>
+    <message id="Einstel.Pencolor1.Caption">
+        <source>grün</source>
+        <translation>grün</translation>
+    </message>
+    <message id="Einstel.Pencolor2.Caption">
+        <source>blau</source>
+        <translation>blau</translation>
+    </message>
+    <message id="Einstel.Pencolor3.Caption">
+        <source>braun</source>
+        <translation>braun</translation>
+    </message>
+    <message id="Einstel.Pencolor4.Caption">
+        <source>rot</source>
+        <translation>rot</translation>
+    </message>
+    <message id="Einstel.RBGpsSerial.Caption">
+        <source>GPS-Empfänger</source>
+        <translation>GPS-Empfänger</translation>
+    </message>
+    <message id="Einstel.RBGpsd.Caption">
+        <source>gpsd</source>
+        <translation>gpsd</translation>
+    </message>
+    <message id="Einstel.RBManu.Caption">
+        <source>manuell download</source>
+        <translation>manuell download</translation>
+    </message>
+    <message id="Einstel.RBMotor.Caption">
+        <source>Motorjacht</source>
+        <translation>Motorjacht</translation>
+    </message>
+    <message id="Einstel.RBsegel.Caption">
+        <source>Segeljacht</source>
+        <translation>Segeljacht</translation>
+    </message>
+    <message id="Einstel.RBvoll.Caption">
+        <source>automatisch</source>
+        <translation>automatisch</translation>
+    </message>
+    <message id="Einstel.RGLegende.Caption">
+        <source>Datum</source>
+        <translation>Datum</translation>
+    </message>
+    <message id="Einstel.RGLegende0.Caption">
+        <source>Oben rechts</source>
+        <translation>Oben rechts</translation>
+    </message>
+    <message id="Einstel.RGLegende1.Caption">
+        <source>oben links</source>
+        <translation>oben links</translation>
+    </message>
+    <message id="Einstel.RGLegende2.Caption">
+        <source>unten rechts</source>
+        <translation>unten rechts</translation>
+    </message>
+    <message id="Einstel.RGLegende3.Caption">
+        <source>unten links</source>
+        <translation>unten links</translation>
+    </message>
+    <message id="Einstel.RGPosition.Caption">
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message id="Einstel.RGPosition0.Caption">
+        <source>Zehntel Grad</source>
+        <translation>Zehntel Grad</translation>
+    </message>
+    <message id="Einstel.RGPosition1.Caption">
+        <source>Grad Minuten</source>
+        <translation>Grad Minuten</translation>
+    </message>
+    <message id="Einstel.RGProxy.Caption">
+        <source>Proxy Protokol</source>
+        <translation>Proxy Protokol</translation>
+    </message>
+    <message id="Einstel.RGSprache.Caption">
+        <source>Sprache</source>
+        <translation>Sprache</translation>
+    </message>
+    <message id="Einstel.RGSprache0.Caption">
+        <source>deutsch</source>
+        <translation>deutsch</translation>
+    </message>
+    <message id="Einstel.RGSprache1.Caption">
+        <source>englisch</source>
+        <translation>englisch</translation>
+    </message>
+    <message id="Einstel.RGUnits.Caption">
+        <source>Windeinheit</source>
+        <translation>Windeinheit</translation>
+    </message>
+    <message id="Einstel.RGUnits0.Caption">
+        <source>Knoten</source>
+        <translation>Knoten</translation>
+    </message>
+    <message id="Einstel.RGUnits1.Caption">
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message id="Einstel.RGUnits2.Caption">
+        <source>Bft</source>
+        <translation>Bft</translation>
+    </message>
+    <message id="Einstel.RGVerbindung.Caption">
+        <source> Art der Verbindung </source>
+        <translation> Art der Verbindung </translation>
+    </message>
+    <message id="Einstel.RGVerbindung0.Caption">
+        <source>Provider/ WWW(DFÜ)</source>
+        <translation>Provider/ WWW(DFÜ)</translation>
+    </message>
+    <message id="Einstel.RGVerbindung1.Caption">
+        <source>Provider/WWW(LAN/DSL)</source>
+        <translation>Provider/WWW(LAN/DSL)</translation>
+    </message>
+    <message id="Einstel.RGVerbindung2.Caption">
+        <source>DFÜ</source>
+        <translation>DFÜ</translation>
+    </message>
+    <message id="Einstel.RGVerbindung3.Caption">
+        <source>Wahl der DFÜ</source>
+        <translation>Wahl der DFÜ</translation>
+    </message>
+    <message id="Einstel.STR1">
+        <source>Allgemeines</source>
+        <translation>Allgemeines</translation>
+    </message>
+    <message id="Einstel.STR2">
+        <source>Plot/Druck Optionen</source>
+        <translation>Plot/Druck Optionen</translation>
+    </message>
+    <message id="Einstel.STR20">
+        <source>Ungültiger Wert im Feld „%1“. Bitte korrigieren Sie ihn; es wurde noch nichts übernommen.</source>
+        <translation>Ungültiger Wert im Feld „%1“. Bitte korrigieren Sie ihn; es wurde noch nichts übernommen.</translation>
+    </message>
+    <message id="Einstel.STR21">
+        <source>Die Konfigurationsdatei konnte nicht geschrieben werden:</source>
+        <translation>Die Konfigurationsdatei konnte nicht geschrieben werden:</translation>
+    </message>
+    <message id="Einstel.STR22">
+        <source>„Com n“ steht hier für das n-te serielle Gerät (erst USB, dann ACM, dann eingebaute). Gewählt: %1</source>
+        <translation>„Com n“ steht hier für das n-te serielle Gerät (erst USB, dann ACM, dann eingebaute). Gewählt: %1</translation>
+    </message>
+    <message id="Einstel.STR4">
+        <source>Verbindung über: </source>
+        <translation>Verbindung über: </translation>
+    </message>
+    <message id="Einstel.STR5">
+        <source>Maximal 4 Plots pro Seite möglich!</source>
+        <translation>Maximal 4 Plots pro Seite möglich!</translation>
+    </message>
+    <message id="Einstel.STR6">
+        <source>Kein DFÜ Eintrag gefunden! Installieren Sie ein Gerät für die  Verbindung (Modem, ISDN etc.)</source>
+        <translation>Kein DFÜ Eintrag gefunden! Installieren Sie ein Gerät für die  Verbindung (Modem, ISDN etc.)</translation>
+    </message>
+    <message id="Einstel.STR7">
+        <source>Passive Mode kann bei Firewalls benötigt werden, wirklich ändern?</source>
+        <translation>Passive Mode kann bei Firewalls benötigt werden, wirklich ändern?</translation>
+    </message>
+    <message id="Einstel.STR8">
+        <source>Schiffs info</source>
+        <translation>Schiffs info</translation>
+    </message>
+    <message id="Einstel.STR9">
+        <source>Proxy: User und/oder Passwort fehlen!</source>
+        <translation>Proxy: User und/oder Passwort fehlen!</translation>
     </message>
     <message id="Karte.Aktuell.Caption">
         <source>Aktuell</source>
@@ -63,6 +635,14 @@
         <source>Dünung</source>
         <translation>Dünung</translation>
     </message>
+    <message id="Karte.Enroute.Caption">
+        <source>Enroute</source>
+        <translation>Enroute</translation>
+    </message>
+    <message id="Karte.Export.Caption">
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
     <message id="Karte.Firstbtn.Hint">
         <source>erster Termin</source>
         <translation>erster Termin</translation>
@@ -83,6 +663,14 @@
         <source>Gesamthöhe</source>
         <translation>Gesamthöhe</translation>
     </message>
+    <message id="Karte.GpxExport.Caption">
+        <source>Route exportieren…</source>
+        <translation>Route exportieren…</translation>
+    </message>
+    <message id="Karte.GpxImport.Caption">
+        <source>Route importieren…</source>
+        <translation>Route importieren…</translation>
+    </message>
     <message id="Karte.Haefen1.Caption">
         <source>Häfen</source>
         <translation>Häfen</translation>
@@ -99,6 +687,10 @@
         <source>Kreuze</source>
         <translation>Kreuze</translation>
     </message>
+    <message id="Karte.Laden.Caption">
+        <source>Laden</source>
+        <translation>Laden</translation>
+    </message>
     <message id="Karte.Lastbtn.Hint">
         <source>letzter Termin</source>
         <translation>letzter Termin</translation>
@@ -106,6 +698,10 @@
     <message id="Karte.Linien.Caption">
         <source>Linien</source>
         <translation>Linien</translation>
+    </message>
+    <message id="Karte.Loeschen.Caption">
+        <source>Löschen</source>
+        <translation>Löschen</translation>
     </message>
     <message id="Karte.Lufttemperatur1.Caption">
         <source>Lufttemperatur</source>
@@ -215,6 +811,38 @@
         <source>DRAVONA Streckenplanung</source>
         <translation>DRAVONA Streckenplanung</translation>
     </message>
+    <message id="Karte.STR32">
+        <source>Strecke bereits vorhanden, ersetzten?</source>
+        <translation>Strecke bereits vorhanden, ersetzten?</translation>
+    </message>
+    <message id="Karte.STR33">
+        <source>Strecken Info</source>
+        <translation>Strecken Info</translation>
+    </message>
+    <message id="Karte.STR34">
+        <source>Startpunkt</source>
+        <translation>Startpunkt</translation>
+    </message>
+    <message id="Karte.STR35">
+        <source>Endpunkt</source>
+        <translation>Endpunkt</translation>
+    </message>
+    <message id="Karte.STR36">
+        <source>Name der Strecke</source>
+        <translation>Name der Strecke</translation>
+    </message>
+    <message id="Karte.STR37">
+        <source> wirklich löschen?</source>
+        <translation> wirklich löschen?</translation>
+    </message>
+    <message id="Karte.STR38">
+        <source>Strecke ausserhalb des Datengebietes!</source>
+        <translation>Strecke ausserhalb des Datengebietes!</translation>
+    </message>
+    <message id="Karte.STR39">
+        <source>Wegpunkte gesichert unter:</source>
+        <translation>Wegpunkte gesichert unter:</translation>
+    </message>
     <message id="Karte.STR4">
         <source>Wassertemp.</source>
         <translation>Wassertemp.</translation>
@@ -230,6 +858,14 @@
     <message id="Karte.STR42">
         <source>Dunst</source>
         <translation>Dunst</translation>
+    </message>
+    <message id="Karte.STR43">
+        <source>Dünung</source>
+        <translation>Dünung</translation>
+    </message>
+    <message id="Karte.STR44">
+        <source>Strom</source>
+        <translation>Strom</translation>
     </message>
     <message id="Karte.STR45">
         <source>Falscher bzw. unbekannter Port für GPS</source>
@@ -259,9 +895,17 @@
         <source>Seewege</source>
         <translation>Seewege</translation>
     </message>
+    <message id="Karte.Sichern.Caption">
+        <source>Sichern</source>
+        <translation>Sichern</translation>
+    </message>
     <message id="Karte.Sichtweite1.Caption">
         <source>Sichtweite</source>
         <translation>Sichtweite</translation>
+    </message>
+    <message id="Karte.Stationen.Caption">
+        <source>Stationen </source>
+        <translation>Stationen </translation>
     </message>
     <message id="Karte.Stationsnamen1.Caption">
         <source>Stationsnamen</source>
@@ -378,6 +1022,10 @@
     <message id="Karte.mailto.Caption">
         <source>mail to</source>
         <translation>mail to</translation>
+    </message>
+    <message id="Karte.neu.Caption">
+        <source>neu</source>
+        <translation>neu</translation>
     </message>
     <message id="Karte.nichtanzeigen.Caption">
         <source>nicht anzeigen</source>
@@ -711,6 +1359,70 @@
         <source>Hilfe</source>
         <translation>Hilfe</translation>
     </message>
+    <message id="RouteEdit.STR1">
+        <source>Es sind noch keine Strecken gespeichert.</source>
+        <translation>Es sind noch keine Strecken gespeichert.</translation>
+    </message>
+    <message id="RouteEdit.STR10">
+        <source>Die Datei %1 ist zu groß für eine Route.</source>
+        <translation>Die Datei %1 ist zu groß für eine Route.</translation>
+    </message>
+    <message id="RouteEdit.STR11">
+        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message id="RouteEdit.STR12">
+        <source>Route gesichert unter: %1</source>
+        <translation>Route gesichert unter: %1</translation>
+    </message>
+    <message id="RouteEdit.STR13">
+        <source>GPX-Dateien (*.gpx);;Alle Dateien (*)</source>
+        <translation>GPX-Dateien (*.gpx);;Alle Dateien (*)</translation>
+    </message>
+    <message id="RouteEdit.STR14">
+        <source>12 Wegpunkte: die Strecke ist vollständig.</source>
+        <translation>12 Wegpunkte: die Strecke ist vollständig.</translation>
+    </message>
+    <message id="RouteEdit.STR15">
+        <source>Route importieren</source>
+        <translation>Route importieren</translation>
+    </message>
+    <message id="RouteEdit.STR16">
+        <source>Route exportieren</source>
+        <translation>Route exportieren</translation>
+    </message>
+    <message id="RouteEdit.STR2">
+        <source>Die Strecken-Datenbank ist nicht verfügbar; Strecken können nicht geladen oder gesichert werden.</source>
+        <translation>Die Strecken-Datenbank ist nicht verfügbar; Strecken können nicht geladen oder gesichert werden.</translation>
+    </message>
+    <message id="RouteEdit.STR3">
+        <source>Die Datei %1 kann nicht gelesen werden: %2</source>
+        <translation>Die Datei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message id="RouteEdit.STR4">
+        <source>Die Datei %1 ist keine gültige GPX-Datei (Zeile %2: %3). Die Strecke bleibt unverändert.</source>
+        <translation>Die Datei %1 ist keine gültige GPX-Datei (Zeile %2: %3). Die Strecke bleibt unverändert.</translation>
+    </message>
+    <message id="RouteEdit.STR5">
+        <source>Die Datei %1 enthält keine Route (&lt;rte&gt; mit Routenpunkten). Die Strecke bleibt unverändert.</source>
+        <translation>Die Datei %1 enthält keine Route (&lt;rte&gt; mit Routenpunkten). Die Strecke bleibt unverändert.</translation>
+    </message>
+    <message id="RouteEdit.STR6">
+        <source>In der Datei %1, Zeile %2, fehlt einem Routenpunkt "lat" oder "lon". Die Strecke bleibt unverändert.</source>
+        <translation>In der Datei %1, Zeile %2, fehlt einem Routenpunkt "lat" oder "lon". Die Strecke bleibt unverändert.</translation>
+    </message>
+    <message id="RouteEdit.STR7">
+        <source>In der Datei %1, Zeile %2, hat ein Routenpunkt ungültige Koordinaten (Breite -90…90, Länge -180…180). Die Strecke bleibt unverändert.</source>
+        <translation>In der Datei %1, Zeile %2, hat ein Routenpunkt ungültige Koordinaten (Breite -90…90, Länge -180…180). Die Strecke bleibt unverändert.</translation>
+    </message>
+    <message id="RouteEdit.STR8">
+        <source>Die Route in %1 hat nur %2 Punkt; eine Strecke braucht mindestens zwei.</source>
+        <translation>Die Route in %1 hat nur %2 Punkt; eine Strecke braucht mindestens zwei.</translation>
+    </message>
+    <message id="RouteEdit.STR9">
+        <source>Die Route in %1 hat %2 Punkte; eine Strecke kann höchstens %3 Wegpunkte haben. Kürzen Sie die Route im anderen Programm.</source>
+        <translation>Die Route in %1 hat %2 Punkte; eine Strecke kann höchstens %3 Wegpunkte haben. Kürzen Sie die Route im anderen Programm.</translation>
+    </message>
     <message id="SunMoon.Label11.Caption">
         <source>Alle Zeiten in UTC</source>
         <translation>Alle Zeiten in UTC</translation>
@@ -802,6 +1514,214 @@
     <message id="SunMoon.SunMoon.Caption">
         <source>Sonne Mond</source>
         <translation>Sonne Mond</translation>
+    </message>
+    <message id="TableStore.STR1">
+        <source>Die Datenbank der Strecken und Fähren (%1) war beschädigt oder gehört zu einem anderen Programm. Sie wurde als %2 aufbewahrt; eine neue, leere Datenbank wurde angelegt.</source>
+        <translation>Die Datenbank der Strecken und Fähren (%1) war beschädigt oder gehört zu einem anderen Programm. Sie wurde als %2 aufbewahrt; eine neue, leere Datenbank wurde angelegt.</translation>
+    </message>
+    <message id="TableStore.STR2">
+        <source>Die Datenbank der Strecken und Fähren (%1) ist von einem anderen Programm gesperrt. Sie bleibt unverändert; Strecken und Fähren sind in dieser Sitzung nicht verfügbar.</source>
+        <translation>Die Datenbank der Strecken und Fähren (%1) ist von einem anderen Programm gesperrt. Sie bleibt unverändert; Strecken und Fähren sind in dieser Sitzung nicht verfügbar.</translation>
+    </message>
+    <message id="TableStore.STR3">
+        <source>Die Datenbank der Strecken und Fähren (%1) kann nicht geöffnet werden: %2. Die Datei bleibt unverändert.</source>
+        <translation>Die Datenbank der Strecken und Fähren (%1) kann nicht geöffnet werden: %2. Die Datei bleibt unverändert.</translation>
+    </message>
+    <message id="TableStore.STR4">
+        <source>Die Datenbank der Strecken und Fähren (%1) ist schreibgeschützt. Strecken und Fähren können gelesen, aber nicht gesichert werden.</source>
+        <translation>Die Datenbank der Strecken und Fähren (%1) ist schreibgeschützt. Strecken und Fähren können gelesen, aber nicht gesichert werden.</translation>
+    </message>
+    <message id="TableStore.STR5">
+        <source>Der Datensatz konnte nicht gespeichert werden: %1</source>
+        <translation>Der Datensatz konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message id="TableStore.STR6">
+        <source>Die Datenbank der Strecken und Fähren (%1) ist beschädigt (%2) und konnte nicht beiseitegelegt werden. Die Datei bleibt unverändert.</source>
+        <translation>Die Datenbank der Strecken und Fähren (%1) ist beschädigt (%2) und konnte nicht beiseitegelegt werden. Die Datei bleibt unverändert.</translation>
+    </message>
+    <message id="TableStore.STR7">
+        <source>die Datenbank ist schreibgeschützt</source>
+        <translation>die Datenbank ist schreibgeschützt</translation>
+    </message>
+    <message id="TableStore.STR8">
+        <source>Die Tabelle kann nicht gelesen werden: %1</source>
+        <translation>Die Tabelle kann nicht gelesen werden: %1</translation>
+    </message>
+    <message id="Texte.AlleSeiten1.Caption">
+        <source>Alle Seiten</source>
+        <translation>Alle Seiten</translation>
+    </message>
+    <message id="Texte.AlleSeiten1.Hint">
+        <source>Ausdruck aller Seiten - schnell</source>
+        <translation>Ausdruck aller Seiten - schnell</translation>
+    </message>
+    <message id="Texte.EinzelneSeiten1.Caption">
+        <source>Einzelne Seiten</source>
+        <translation>Einzelne Seiten</translation>
+    </message>
+    <message id="Texte.EinzelneSeiten1.Hint">
+        <source>Möglichkeit, einzelne Seiten zu drucken -langsam</source>
+        <translation>Möglichkeit, einzelne Seiten zu drucken -langsam</translation>
+    </message>
+    <message id="Texte.MittelfristOst.Caption">
+        <source>Mittelfristvorhersage Ostteil</source>
+        <translation>Mittelfristvorhersage Ostteil</translation>
+    </message>
+    <message id="Texte.MittelfristOst.Hint">
+        <source>5 Tage Vorhersage/Ostteil</source>
+        <translation>5 Tage Vorhersage/Ostteil</translation>
+    </message>
+    <message id="Texte.MittelfristWest.Caption">
+        <source>Mittelfrist Westteil</source>
+        <translation>Mittelfrist Westteil</translation>
+    </message>
+    <message id="Texte.MittelfristWest.Hint">
+        <source>5 Tage Vorhersage/Westteil</source>
+        <translation>5 Tage Vorhersage/Westteil</translation>
+    </message>
+    <message id="Texte.Nordeuropa1.Caption">
+        <source>&amp;Nordeuropa</source>
+        <translation>&amp;Nordeuropa</translation>
+    </message>
+    <message id="Texte.STR1">
+        <source>Wetterentwicklung</source>
+        <translation>Wetterentwicklung</translation>
+    </message>
+    <message id="Texte.STR10">
+        <source>Südeuropa</source>
+        <translation>Südeuropa</translation>
+    </message>
+    <message id="Texte.STR11">
+        <source>Aktuelle Meldungen</source>
+        <translation>Aktuelle Meldungen</translation>
+    </message>
+    <message id="Texte.STR12">
+        <source>Vorhersagen</source>
+        <translation>Vorhersagen</translation>
+    </message>
+    <message id="Texte.STR15">
+        <source>Wetterlage und -entwicklung</source>
+        <translation>Wetterlage und -entwicklung</translation>
+    </message>
+    <message id="Texte.STR16">
+        <source>Mittelfrist Westteil</source>
+        <translation>Mittelfrist Westteil</translation>
+    </message>
+    <message id="Texte.STR17">
+        <source>Mittelfrist Ostteil</source>
+        <translation>Mittelfrist Ostteil</translation>
+    </message>
+    <message id="Texte.STR18">
+        <source>5 - Tage Vorhersage/Westteil</source>
+        <translation>5 - Tage Vorhersage/Westteil</translation>
+    </message>
+    <message id="Texte.STR19">
+        <source>5 - Tage Vorhersage/Ostteil</source>
+        <translation>5 - Tage Vorhersage/Ostteil</translation>
+    </message>
+    <message id="Texte.STR2">
+        <source>Ausgewählte Küstenstationen</source>
+        <translation>Ausgewählte Küstenstationen</translation>
+    </message>
+    <message id="Texte.STR20">
+        <source>Datei nicht gefunden oder keine Information vorhanden</source>
+        <translation>Datei nicht gefunden oder keine Information vorhanden</translation>
+    </message>
+    <message id="Texte.STR23">
+        <source>Zusatzinformationen</source>
+        <translation>Zusatzinformationen</translation>
+    </message>
+    <message id="Texte.STR24">
+        <source>Ergänzende Informationen, z.B. über Hurrikane</source>
+        <translation>Ergänzende Informationen, z.B. über Hurrikane</translation>
+    </message>
+    <message id="Texte.STR3">
+        <source>Warnhinweise</source>
+        <translation>Warnhinweise</translation>
+    </message>
+    <message id="Texte.STR4">
+        <source>Wetterentwicklung</source>
+        <translation>Wetterentwicklung</translation>
+    </message>
+    <message id="Texte.STR5">
+        <source>Küstenstationen</source>
+        <translation>Küstenstationen</translation>
+    </message>
+    <message id="Texte.STR6">
+        <source>Warnungen</source>
+        <translation>Warnungen</translation>
+    </message>
+    <message id="Texte.STR7">
+        <source>Wetterlage</source>
+        <translation>Wetterlage</translation>
+    </message>
+    <message id="Texte.STR8">
+        <source>Mittelfrist</source>
+        <translation>Mittelfrist</translation>
+    </message>
+    <message id="Texte.STR9">
+        <source>Nordeuropa</source>
+        <translation>Nordeuropa</translation>
+    </message>
+    <message id="Texte.Sdeuropa1.Caption">
+        <source>&amp;Südeuropa</source>
+        <translation>&amp;Südeuropa</translation>
+    </message>
+    <message id="Texte.Texte.Caption">
+        <source>Informationen als Text</source>
+        <translation>Informationen als Text</translation>
+    </message>
+    <message id="Texte.ToolButton1.Hint">
+        <source>Hilfe</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message id="Texte.ToolButton2.Hint">
+        <source>Drucken</source>
+        <translation>Drucken</translation>
+    </message>
+    <message id="Texte.ToolButton3.Hint">
+        <source>zurück</source>
+        <translation>zurück</translation>
+    </message>
+    <message id="Texte.ToolButton4.Hint">
+        <source>Region wählen</source>
+        <translation>Region wählen</translation>
+    </message>
+    <message id="Texte.Warnungen.Caption">
+        <source>Warnungen</source>
+        <translation>Warnungen</translation>
+    </message>
+    <message id="Texte.Warnungen.Hint">
+        <source>Warnhinweise</source>
+        <translation>Warnhinweise</translation>
+    </message>
+    <message id="Texte.Wasserstand.Caption">
+        <source>Wasserstand</source>
+        <translation>Wasserstand</translation>
+    </message>
+    <message id="Texte.Wetterlage.Caption">
+        <source>Wetterlage</source>
+        <translation>Wetterlage</translation>
+    </message>
+    <message id="Texte.Wetterlage.Hint">
+        <source>Wetterlage und Entwicklung</source>
+        <translation>Wetterlage und Entwicklung</translation>
+    </message>
+    <message id="Texte.Wettermeldungen.Caption">
+        <source>Wettermeldungen</source>
+        <translation>Wettermeldungen</translation>
+    </message>
+    <message id="Texte.Wettermeldungen.Hint">
+        <source>Letzten Wettermeldungen</source>
+        <translation>Letzten Wettermeldungen</translation>
+    </message>
+    <message id="Texte.Zusatzinformation.Caption">
+        <source>Zusatzinformation</source>
+        <translation>Zusatzinformation</translation>
+    </message>
+    <message id="Texte.Zusatzinformation.Hint">
+        <source>Ergänzenden Information</source>
+        <translation>Ergänzenden Information</translation>
     </message>
     <message id="TransferWindow.Abbrechen1.Caption">
         <source>Abbruch</source>
@@ -1022,6 +1942,54 @@
     <message id="TransferWindow.ZipDamaged">
         <source>Fehler beim herunterladen. Das Archiv %1 ist unvollständig.</source>
         <translation>Fehler beim herunterladen. Das Archiv %1 ist unvollständig.</translation>
+    </message>
+    <message id="TxtPrev.TBtnclose.Caption">
+        <source>schliessen</source>
+        <translation>schliessen</translation>
+    </message>
+    <message id="TxtPrev.TBtnclose.Hint">
+        <source>zurück</source>
+        <translation>zurück</translation>
+    </message>
+    <message id="TxtPrev.TBtnnextpage.Caption">
+        <source>vor</source>
+        <translation>vor</translation>
+    </message>
+    <message id="TxtPrev.TBtnnextpage.Hint">
+        <source>Seite vor</source>
+        <translation>Seite vor</translation>
+    </message>
+    <message id="TxtPrev.TBtnprevpage.Caption">
+        <source>zurück</source>
+        <translation>zurück</translation>
+    </message>
+    <message id="TxtPrev.TBtnprevpage.Hint">
+        <source>Seite zurück</source>
+        <translation>Seite zurück</translation>
+    </message>
+    <message id="TxtPrev.TBtnprint.Caption">
+        <source>Druck</source>
+        <translation>Druck</translation>
+    </message>
+    <message id="TxtPrev.TBtnprint.Hint">
+        <source>Druckmenü</source>
+        <translation>Druckmenü</translation>
+    </message>
+    <message id="TxtPrev.TBtnzoomin.Caption">
+        <source>größer</source>
+        <translation>größer</translation>
+    </message>
+    <message id="TxtPrev.TBtnzoomin.Hint">
+        <source>größer</source>
+        <translation>größer</translation>
+    </message>
+    <message id="TxtPrev.TBtnzoomout.Caption">
+        <source>kleiner</source>
+        <translation>kleiner</translation>
+    </message>
+    <message id="TxtPrev.TBtnzoomout.Hint">
+        <source>kleiner</source>
+        <translation>kleiner</translation>
     </message>
 </context>
 </TS>

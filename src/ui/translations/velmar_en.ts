@@ -3,6 +3,42 @@
 <TS version="2.1" language="en_GB">
 <context>
     <name>velmar</name>
+    <message id="About.Comments.Caption">
+        <source>Halvren Wetterinformationssystem für die Seefahrt</source>
+        <translation>Halvren weather information system for seafarers</translation>
+    </message>
+    <message id="About.DataFiles.Caption">
+        <source>Daten:</source>
+        <translation>Data:</translation>
+    </message>
+    <message id="About.Installed.Caption">
+        <source>Installiert: die Programmdateien sind schreibgeschützt, Ihre Dateien liegen in Ihrem Benutzerordner.</source>
+        <translation>Installed: the program files are read-only, your files are kept in your user folders.</translation>
+    </message>
+    <message id="About.MemLoadLabel.Caption">
+        <source>Speicherauslastung:</source>
+        <translation>Memory Load:</translation>
+    </message>
+    <message id="About.PhysMemLabel.Caption">
+        <source>Physikalischer Speicher:</source>
+        <translation>Physical Memory:</translation>
+    </message>
+    <message id="About.Portable.Caption">
+        <source>Portabel: alle Dateien liegen beim Programm.</source>
+        <translation>Portable: all files are kept beside the program.</translation>
+    </message>
+    <message id="About.ProgramFiles.Caption">
+        <source>Programmdateien:</source>
+        <translation>Program files:</translation>
+    </message>
+    <message id="About.Settings.Caption">
+        <source>Einstellungen:</source>
+        <translation>Settings:</translation>
+    </message>
+    <message id="About.UserFiles.Caption">
+        <source>Ihre Dateien:</source>
+        <translation>Your files:</translation>
+    </message>
     <message id="Archive.NoSpace">
         <source>Nicht genug freier Speicherplatz, um %1 zu entpacken (%2 nötig/frei).</source>
         <translation>Not enough free space to unpack %1 (%2 needed/free).</translation>
@@ -19,9 +55,545 @@
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
+    <message id="Common.NO">
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message id="Common.No">
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
     <message id="Common.OK">
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message id="Common.OutOfMemory">
+        <source>Nicht genügend Arbeitsspeicher.</source>
+        <translation>Out of memory.</translation>
+    </message>
+    <message id="Common.RangeError">
+        <source>Bereichsüberschreitung: ein Wert liegt außerhalb des darstellbaren Bereichs.</source>
+        <translation>Range check error: a value lies outside the range that can be shown.</translation>
+    </message>
+    <message id="Common.YES">
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message id="Common.Yes">
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message id="Config.PasswordLost">
+        <source>Ein gespeichertes Passwort lässt sich mit Ihrem Schlüssel nicht öffnen (die Schlüsseldatei fehlt oder gehört einem anderen Benutzer). Bitte geben Sie es in den Einstellungen neu ein; bis dahin bleibt es in der Datei unverändert.</source>
+        <translation>A stored password cannot be opened with your key (the key file is missing or belongs to another user). Please enter it again in the settings; until then it stays unchanged in the file.</translation>
+    </message>
+    <message id="Config.WriteFailed">
+        <source>Die Einstellungen konnten nicht gespeichert werden: die Datei %1 lässt sich nicht schreiben. Sie bleibt, wie sie war.</source>
+        <translation>The settings could not be saved: the file %1 cannot be written. It is left as it was.</translation>
+    </message>
+    <message id="Einstel.BBAbbruch.Caption">
+        <source>&amp;Abbruch</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message id="Einstel.BBFontSelect.Caption">
+        <source>Schrift ...</source>
+        <translation>Font ...</translation>
+    </message>
+    <message id="Einstel.BBHilfe.Caption">
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message id="Einstel.BBOK.Caption">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="Einstel.CB24std.Caption">
+        <source>24 Std Vorhersage</source>
+        <translation>24 h forecast</translation>
+    </message>
+    <message id="Einstel.CB48Std.Caption">
+        <source>48 Std Vorhersage</source>
+        <translation>48 h forecast</translation>
+    </message>
+    <message id="Einstel.CB72Std.Caption">
+        <source>72 Std Vorhersage</source>
+        <translation>72 h forecast</translation>
+    </message>
+    <message id="Einstel.CBAuto.Caption">
+        <source>Filmstart automatisch</source>
+        <translation>Start sequence automatically</translation>
+    </message>
+    <message id="Einstel.CBBigIcon.Caption">
+        <source>Große Icons</source>
+        <translation>Big icons</translation>
+    </message>
+    <message id="Einstel.CBCloseAuto.Caption">
+        <source>automatisch beenden</source>
+        <translation>close automatically</translation>
+    </message>
+    <message id="Einstel.CBDDFF.Caption">
+        <source>Wind</source>
+        <translation>Wind</translation>
+    </message>
+    <message id="Einstel.CBExport.Caption">
+        <source>Daten für digitale Seekarte bereitstellen</source>
+        <translation>Provide data for a digital sea chart</translation>
+    </message>
+    <message id="Einstel.CBFTPMode.Caption">
+        <source>Passive Mode  (FTP)</source>
+        <translation>Passive mode (FTP)</translation>
+    </message>
+    <message id="Einstel.CBFeld.Caption">
+        <source>Felddarstellung</source>
+        <translation>Field charts</translation>
+    </message>
+    <message id="Einstel.CBFileLoeschen.Caption">
+        <source>automatisch</source>
+        <translation>automatically</translation>
+    </message>
+    <message id="Einstel.CBGPSLog.Caption">
+        <source>GPS-Daten in GPSLog.txt aufzeichnen</source>
+        <translation>Record GPS data in GPSLog.txt</translation>
+    </message>
+    <message id="Einstel.CBMeteo.Caption">
+        <source>Meteogramme</source>
+        <translation>Meteograms</translation>
+    </message>
+    <message id="Einstel.CBNetz.Caption">
+        <source>Inifile nicht schreiben</source>
+        <translation>Do not write the ini file</translation>
+    </message>
+    <message id="Einstel.CBPP.Caption">
+        <source>Luftdruck</source>
+        <translation>Air pressure</translation>
+    </message>
+    <message id="Einstel.CBProxy.Caption">
+        <source>Proxy benutzen</source>
+        <translation>Use proxy</translation>
+    </message>
+    <message id="Einstel.CBRain.Caption">
+        <source>Niederschl./Seeg.</source>
+        <translation>Precip./sea state</translation>
+    </message>
+    <message id="Einstel.CBRaster_H.Caption">
+        <source>horizontal</source>
+        <translation>horizontal</translation>
+    </message>
+    <message id="Einstel.CBRaster_v.Caption">
+        <source>vertikal</source>
+        <translation>vertical</translation>
+    </message>
+    <message id="Einstel.CBSat.Caption">
+        <source>Satellitenbild</source>
+        <translation>Satellite picture</translation>
+    </message>
+    <message id="Einstel.CBTT.Caption">
+        <source>Temperatur</source>
+        <translation>Temperature</translation>
+    </message>
+    <message id="Einstel.CBanalyse.Caption">
+        <source>Analyse</source>
+        <translation>Analysis</translation>
+    </message>
+    <message id="Einstel.CBbmp.Caption">
+        <source>Karten</source>
+        <translation>Charts</translation>
+    </message>
+    <message id="Einstel.CBjpg.Caption">
+        <source>Satellitenbild</source>
+        <translation>Satellite picture</translation>
+    </message>
+    <message id="Einstel.CBmap.Caption">
+        <source>hoch aufgelöst</source>
+        <translation>high resolution</translation>
+    </message>
+    <message id="Einstel.Cbao.Caption">
+        <source>Meldungen</source>
+        <translation>Observations</translation>
+    </message>
+    <message id="Einstel.CbmitMotor.Caption">
+        <source>mit Motor ab</source>
+        <translation>engine below</translation>
+    </message>
+    <message id="Einstel.Cbvh.Caption">
+        <source>Vorhersagen</source>
+        <translation>Forecasts</translation>
+    </message>
+    <message id="Einstel.Cbxx.Caption">
+        <source>Berichte</source>
+        <translation>Reports</translation>
+    </message>
+    <message id="Einstel.DialUpChoice.Caption">
+        <source>DFÜ Eintrag</source>
+        <translation>Dial-up entry</translation>
+    </message>
+    <message id="Einstel.FEinstel.Caption">
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message id="Einstel.GBAbfolge.Caption">
+        <source>Abfolge</source>
+        <translation>Sequence</translation>
+    </message>
+    <message id="Einstel.GBBackup.Caption">
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+    <message id="Einstel.GBFont.Caption">
+        <source>Druckerschrift</source>
+        <translation>Printer font</translation>
+    </message>
+    <message id="Einstel.GBGPS.Caption">
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message id="Einstel.GBKueste.Caption">
+        <source>Küste</source>
+        <translation>Coastline</translation>
+    </message>
+    <message id="Einstel.GBLoeschen.Caption">
+        <source>Alte Dateien löschen</source>
+        <translation>Delete old files</translation>
+    </message>
+    <message id="Einstel.GBPlot.Caption">
+        <source>Diagramme</source>
+        <translation>Diagrams</translation>
+    </message>
+    <message id="Einstel.GBRainStyle.Caption">
+        <source>Niederschlagsflächen</source>
+        <translation>Precipitation areas</translation>
+    </message>
+    <message id="Einstel.GBRaster.Caption">
+        <source>Gitternetz</source>
+        <translation>Grid lines</translation>
+    </message>
+    <message id="Einstel.GBSchiff.Caption">
+        <source>Schiff</source>
+        <translation>Vessel</translation>
+    </message>
+    <message id="Einstel.GBWarnung.Caption">
+        <source>Warnungen</source>
+        <translation>Warnings</translation>
+    </message>
+    <message id="Einstel.GBWind.Caption">
+        <source>Wind</source>
+        <translation>Wind</translation>
+    </message>
+    <message id="Einstel.LBildIntervall.Caption">
+        <source>Bilder (1/10 s)</source>
+        <translation>Pictures (1/10 s)</translation>
+    </message>
+    <message id="Einstel.LFFwarn.Caption">
+        <source>kt in Böen</source>
+        <translation>kt in gusts</translation>
+    </message>
+    <message id="Einstel.LFTPName.Caption">
+        <source>Kundenname (FTP)</source>
+        <translation>Customer login (FTP)</translation>
+    </message>
+    <message id="Einstel.LFTPPW.Caption">
+        <source>Passwort (FTP)</source>
+        <translation>Password (FTP)</translation>
+    </message>
+    <message id="Einstel.LGPSD.Caption">
+        <source>Rechner, Port</source>
+        <translation>Host, port</translation>
+    </message>
+    <message id="Einstel.LGPSDevice.Caption">
+        <source>oder Gerät</source>
+        <translation>or device</translation>
+    </message>
+    <message id="Einstel.LGPSPort.Caption">
+        <source>Com</source>
+        <translation>Com</translation>
+    </message>
+    <message id="Einstel.LGruppenname.Caption">
+        <source>Gruppenname</source>
+        <translation>Group name</translation>
+    </message>
+    <message id="Einstel.LGruppenpw.Caption">
+        <source>Gruppenpasswort</source>
+        <translation>Group password</translation>
+    </message>
+    <message id="Einstel.LKartenIntervall.Caption">
+        <source>Karten (min:sek)</source>
+        <translation>Charts (min:sec)</translation>
+    </message>
+    <message id="Einstel.LKartenName.Caption">
+        <source>Name der Extrakarte</source>
+        <translation>Name of the extra chart</translation>
+    </message>
+    <message id="Einstel.LLaenge.Caption">
+        <source>Länge (ft)</source>
+        <translation>Length (ft)</translation>
+    </message>
+    <message id="Einstel.LLoginName.Caption">
+        <source>Kundenkennung</source>
+        <translation>Customer name</translation>
+    </message>
+    <message id="Einstel.LName.Caption">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="Einstel.LOvcLB.Caption">
+        <source>Stationen (Doppelklick löscht)</source>
+        <translation>Stations (double click deletes)</translation>
+    </message>
+    <message id="Einstel.LSpeed.Caption">
+        <source>speed [kt]</source>
+        <translation>speed [kt]</translation>
+    </message>
+    <message id="Einstel.LTage.Caption">
+        <source>Tage</source>
+        <translation>days</translation>
+    </message>
+    <message id="Einstel.LTelefon.Caption">
+        <source>Telefon (DFÜ)</source>
+        <translation>Phone (dial-up)</translation>
+    </message>
+    <message id="Einstel.Label11.Caption">
+        <source>Pfeil ohne ...</source>
+        <translation>Arrow without ...</translation>
+    </message>
+    <message id="Einstel.Label12.Caption">
+        <source>... mit Stationskreis</source>
+        <translation>... with station circle</translation>
+    </message>
+    <message id="Einstel.Label13.Caption">
+        <source>Linien, ein Bild</source>
+        <translation>Lines, one picture</translation>
+    </message>
+    <message id="Einstel.Label14.Caption">
+        <source>... DD,FF getrennt</source>
+        <translation>... DD,FF separate</translation>
+    </message>
+    <message id="Einstel.Lbakpath.Caption">
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+    <message id="Einstel.Linpath.Caption">
+        <source>Daten</source>
+        <translation>Data</translation>
+    </message>
+    <message id="Einstel.Lkt.Caption">
+        <source>kt</source>
+        <translation>kt</translation>
+    </message>
+    <message id="Einstel.LockHint.Caption">
+        <source>Zum Ändern freigeben</source>
+        <translation>Unlock to change</translation>
+    </message>
+    <message id="Einstel.Lprgpath.Caption">
+        <source>Programm</source>
+        <translation>Program</translation>
+    </message>
+    <message id="Einstel.Lproxypass.Caption">
+        <source>Passwort</source>
+        <translation>Password</translation>
+    </message>
+    <message id="Einstel.Lproxyport.Caption">
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message id="Einstel.Lproxyserver.Caption">
+        <source>Proxy Server</source>
+        <translation>Proxy server</translation>
+    </message>
+    <message id="Einstel.Lproxyuser.Caption">
+        <source>User</source>
+        <translation>User</translation>
+    </message>
+    <message id="Einstel.Lwavewarn.Caption">
+        <source>m Wellenhöhe</source>
+        <translation>m wave height</translation>
+    </message>
+    <message id="Einstel.Page0.Caption">
+        <source>&amp;Server</source>
+        <translation>&amp;Server</translation>
+    </message>
+    <message id="Einstel.Page3.Caption">
+        <source>&amp;Proxy/ GPS</source>
+        <translation>&amp;Proxy/ GPS</translation>
+    </message>
+    <message id="Einstel.Page3Tolvek.Caption">
+        <source>Proxy Server</source>
+        <translation>Proxy server</translation>
+    </message>
+    <message id="Einstel.Page5.Caption">
+        <source>&amp;Erweitert</source>
+        <translation>&amp;Advanced</translation>
+    </message>
+    <message id="Einstel.Pencolor0.Caption">
+        <source>schwarz</source>
+        <translation>black</translation>
+    </message>
+    <message id="Einstel.Pencolor1.Caption">
+        <source>grün</source>
+        <translation>green</translation>
+    </message>
+    <message id="Einstel.Pencolor2.Caption">
+        <source>blau</source>
+        <translation>blue</translation>
+    </message>
+    <message id="Einstel.Pencolor3.Caption">
+        <source>braun</source>
+        <translation>brown</translation>
+    </message>
+    <message id="Einstel.Pencolor4.Caption">
+        <source>rot</source>
+        <translation>red</translation>
+    </message>
+    <message id="Einstel.RBGpsSerial.Caption">
+        <source>GPS-Empfänger</source>
+        <translation>GPS receiver</translation>
+    </message>
+    <message id="Einstel.RBGpsd.Caption">
+        <source>gpsd</source>
+        <translation>gpsd</translation>
+    </message>
+    <message id="Einstel.RBManu.Caption">
+        <source>manuell download</source>
+        <translation>manual download</translation>
+    </message>
+    <message id="Einstel.RBMotor.Caption">
+        <source>Motorjacht</source>
+        <translation>Motor yacht</translation>
+    </message>
+    <message id="Einstel.RBsegel.Caption">
+        <source>Segeljacht</source>
+        <translation>Sailing yacht</translation>
+    </message>
+    <message id="Einstel.RBvoll.Caption">
+        <source>automatisch</source>
+        <translation>automatic</translation>
+    </message>
+    <message id="Einstel.RGLegende.Caption">
+        <source>Datum</source>
+        <translation>Date position</translation>
+    </message>
+    <message id="Einstel.RGLegende0.Caption">
+        <source>Oben rechts</source>
+        <translation>Top right</translation>
+    </message>
+    <message id="Einstel.RGLegende1.Caption">
+        <source>oben links</source>
+        <translation>top left</translation>
+    </message>
+    <message id="Einstel.RGLegende2.Caption">
+        <source>unten rechts</source>
+        <translation>bottom right</translation>
+    </message>
+    <message id="Einstel.RGLegende3.Caption">
+        <source>unten links</source>
+        <translation>bottom left</translation>
+    </message>
+    <message id="Einstel.RGPosition.Caption">
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message id="Einstel.RGPosition0.Caption">
+        <source>Zehntel Grad</source>
+        <translation>Tenths of a degree</translation>
+    </message>
+    <message id="Einstel.RGPosition1.Caption">
+        <source>Grad Minuten</source>
+        <translation>Degrees minutes</translation>
+    </message>
+    <message id="Einstel.RGProxy.Caption">
+        <source>Proxy Protokol</source>
+        <translation>Proxy protocol</translation>
+    </message>
+    <message id="Einstel.RGSprache.Caption">
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message id="Einstel.RGSprache0.Caption">
+        <source>deutsch</source>
+        <translation>German</translation>
+    </message>
+    <message id="Einstel.RGSprache1.Caption">
+        <source>englisch</source>
+        <translation>English</translation>
+    </message>
+    <message id="Einstel.RGUnits.Caption">
+        <source>Windeinheit</source>
+        <translation>Wind unit</translation>
+    </message>
+    <message id="Einstel.RGUnits0.Caption">
+        <source>Knoten</source>
+        <translation>knots</translation>
+    </message>
+    <message id="Einstel.RGUnits1.Caption">
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message id="Einstel.RGUnits2.Caption">
+        <source>Bft</source>
+        <translation>Bft</translation>
+    </message>
+    <message id="Einstel.RGVerbindung.Caption">
+        <source> Art der Verbindung </source>
+        <translation> Kind of connection </translation>
+    </message>
+    <message id="Einstel.RGVerbindung0.Caption">
+        <source>Provider/ WWW(DFÜ)</source>
+        <translation>Provider/ WWW (dial-up)</translation>
+    </message>
+    <message id="Einstel.RGVerbindung1.Caption">
+        <source>Provider/WWW(LAN/DSL)</source>
+        <translation>Provider/WWW(LAN/DSL)</translation>
+    </message>
+    <message id="Einstel.RGVerbindung2.Caption">
+        <source>DFÜ</source>
+        <translation>Dial-up</translation>
+    </message>
+    <message id="Einstel.RGVerbindung3.Caption">
+        <source>Wahl der DFÜ</source>
+        <translation>Choose dial-up</translation>
+    </message>
+    <message id="Einstel.STR1">
+        <source>Allgemeines</source>
+        <translation>general</translation>
+    </message>
+    <message id="Einstel.STR2">
+        <source>Plot/Druck Optionen</source>
+        <translation>plot/print options</translation>
+    </message>
+    <message id="Einstel.STR20">
+        <source>Ungültiger Wert im Feld „%1“. Bitte korrigieren Sie ihn; es wurde noch nichts übernommen.</source>
+        <translation>Invalid value in the field "%1". Please correct it; nothing has been taken over yet.</translation>
+    </message>
+    <message id="Einstel.STR21">
+        <source>Die Konfigurationsdatei konnte nicht geschrieben werden:</source>
+        <translation>The configuration file could not be written:</translation>
+    </message>
+    <message id="Einstel.STR22">
+        <source>„Com n“ steht hier für das n-te serielle Gerät (erst USB, dann ACM, dann eingebaute). Gewählt: %1</source>
+        <translation>"Com n" stands for the n-th serial device here (USB first, then ACM, then built-in ones). Chosen: %1</translation>
+    </message>
+    <message id="Einstel.STR4">
+        <source>Verbindung über: </source>
+        <translation>connection via: </translation>
+    </message>
+    <message id="Einstel.STR5">
+        <source>Maximal 4 Plots pro Seite möglich!</source>
+        <translation>Only 4 graphs on a page allowed</translation>
+    </message>
+    <message id="Einstel.STR6">
+        <source>Kein DFÜ Eintrag gefunden! Installieren Sie ein Gerät für die  Verbindung (Modem, ISDN etc.)</source>
+        <translation>No DUN found! Install a connecting device (modem,  ISDN etc) </translation>
+    </message>
+    <message id="Einstel.STR7">
+        <source>Passive Mode kann bei Firewalls benötigt werden, wirklich ändern?</source>
+        <translation>Passive mode might be needed by firewalls, do you want change?</translation>
+    </message>
+    <message id="Einstel.STR8">
+        <source>Schiffs info</source>
+        <translation>ships info</translation>
+    </message>
+    <message id="Einstel.STR9">
+        <source>Proxy: User und/oder Passwort fehlen!</source>
+        <translation>Proxy: User and/or password are missing. </translation>
     </message>
     <message id="Karte.Aktuell.Caption">
         <source>Aktuell</source>
@@ -63,6 +635,14 @@
         <source>Dünung</source>
         <translation>Swell</translation>
     </message>
+    <message id="Karte.Enroute.Caption">
+        <source>Enroute</source>
+        <translation>Enroute</translation>
+    </message>
+    <message id="Karte.Export.Caption">
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
     <message id="Karte.Firstbtn.Hint">
         <source>erster Termin</source>
         <translation>first time</translation>
@@ -83,6 +663,14 @@
         <source>Gesamthöhe</source>
         <translation>Total height</translation>
     </message>
+    <message id="Karte.GpxExport.Caption">
+        <source>Route exportieren…</source>
+        <translation>Export route…</translation>
+    </message>
+    <message id="Karte.GpxImport.Caption">
+        <source>Route importieren…</source>
+        <translation>Import route…</translation>
+    </message>
     <message id="Karte.Haefen1.Caption">
         <source>Häfen</source>
         <translation>Ports</translation>
@@ -99,6 +687,10 @@
         <source>Kreuze</source>
         <translation>Crosses</translation>
     </message>
+    <message id="Karte.Laden.Caption">
+        <source>Laden</source>
+        <translation>Load</translation>
+    </message>
     <message id="Karte.Lastbtn.Hint">
         <source>letzter Termin</source>
         <translation>last time</translation>
@@ -106,6 +698,10 @@
     <message id="Karte.Linien.Caption">
         <source>Linien</source>
         <translation>Lines</translation>
+    </message>
+    <message id="Karte.Loeschen.Caption">
+        <source>Löschen</source>
+        <translation>Delete</translation>
     </message>
     <message id="Karte.Lufttemperatur1.Caption">
         <source>Lufttemperatur</source>
@@ -215,6 +811,38 @@
         <source>DRAVONA Streckenplanung</source>
         <translation>DRAVONA route planning</translation>
     </message>
+    <message id="Karte.STR32">
+        <source>Strecke bereits vorhanden, ersetzten?</source>
+        <translation>Route exists, replace it?</translation>
+    </message>
+    <message id="Karte.STR33">
+        <source>Strecken Info</source>
+        <translation>Route Info</translation>
+    </message>
+    <message id="Karte.STR34">
+        <source>Startpunkt</source>
+        <translation>Start point</translation>
+    </message>
+    <message id="Karte.STR35">
+        <source>Endpunkt</source>
+        <translation>End point</translation>
+    </message>
+    <message id="Karte.STR36">
+        <source>Name der Strecke</source>
+        <translation>Name of the route</translation>
+    </message>
+    <message id="Karte.STR37">
+        <source> wirklich löschen?</source>
+        <translation> You want delete?</translation>
+    </message>
+    <message id="Karte.STR38">
+        <source>Strecke ausserhalb des Datengebietes!</source>
+        <translation>Route outside data area!</translation>
+    </message>
+    <message id="Karte.STR39">
+        <source>Wegpunkte gesichert unter:</source>
+        <translation>Waypoints saved: </translation>
+    </message>
     <message id="Karte.STR4">
         <source>Wassertemp.</source>
         <translation>Water temp.</translation>
@@ -230,6 +858,14 @@
     <message id="Karte.STR42">
         <source>Dunst</source>
         <translation>Haze</translation>
+    </message>
+    <message id="Karte.STR43">
+        <source>Dünung</source>
+        <translation>Swell</translation>
+    </message>
+    <message id="Karte.STR44">
+        <source>Strom</source>
+        <translation>Current</translation>
     </message>
     <message id="Karte.STR45">
         <source>Falscher bzw. unbekannter Port für GPS</source>
@@ -259,9 +895,17 @@
         <source>Seewege</source>
         <translation>Sea routes</translation>
     </message>
+    <message id="Karte.Sichern.Caption">
+        <source>Sichern</source>
+        <translation>Save</translation>
+    </message>
     <message id="Karte.Sichtweite1.Caption">
         <source>Sichtweite</source>
         <translation>Visibility</translation>
+    </message>
+    <message id="Karte.Stationen.Caption">
+        <source>Stationen </source>
+        <translation>Stations </translation>
     </message>
     <message id="Karte.Stationsnamen1.Caption">
         <source>Stationsnamen</source>
@@ -378,6 +1022,10 @@
     <message id="Karte.mailto.Caption">
         <source>mail to</source>
         <translation>mail to</translation>
+    </message>
+    <message id="Karte.neu.Caption">
+        <source>neu</source>
+        <translation>new</translation>
     </message>
     <message id="Karte.nichtanzeigen.Caption">
         <source>nicht anzeigen</source>
@@ -711,6 +1359,70 @@
         <source>Hilfe</source>
         <translation>Help</translation>
     </message>
+    <message id="RouteEdit.STR1">
+        <source>Es sind noch keine Strecken gespeichert.</source>
+        <translation>No routes have been stored yet.</translation>
+    </message>
+    <message id="RouteEdit.STR10">
+        <source>Die Datei %1 ist zu groß für eine Route.</source>
+        <translation>The file %1 is too large to be a route.</translation>
+    </message>
+    <message id="RouteEdit.STR11">
+        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
+        <translation>The file %1 cannot be written: %2</translation>
+    </message>
+    <message id="RouteEdit.STR12">
+        <source>Route gesichert unter: %1</source>
+        <translation>Route saved as: %1</translation>
+    </message>
+    <message id="RouteEdit.STR13">
+        <source>GPX-Dateien (*.gpx);;Alle Dateien (*)</source>
+        <translation>GPX files (*.gpx);;All files (*)</translation>
+    </message>
+    <message id="RouteEdit.STR14">
+        <source>12 Wegpunkte: die Strecke ist vollständig.</source>
+        <translation>12 waypoints: the route is complete.</translation>
+    </message>
+    <message id="RouteEdit.STR15">
+        <source>Route importieren</source>
+        <translation>Import route</translation>
+    </message>
+    <message id="RouteEdit.STR16">
+        <source>Route exportieren</source>
+        <translation>Export route</translation>
+    </message>
+    <message id="RouteEdit.STR2">
+        <source>Die Strecken-Datenbank ist nicht verfügbar; Strecken können nicht geladen oder gesichert werden.</source>
+        <translation>The route database is not available; routes cannot be loaded or saved.</translation>
+    </message>
+    <message id="RouteEdit.STR3">
+        <source>Die Datei %1 kann nicht gelesen werden: %2</source>
+        <translation>The file %1 cannot be read: %2</translation>
+    </message>
+    <message id="RouteEdit.STR4">
+        <source>Die Datei %1 ist keine gültige GPX-Datei (Zeile %2: %3). Die Strecke bleibt unverändert.</source>
+        <translation>The file %1 is not a valid GPX file (line %2: %3). The route is unchanged.</translation>
+    </message>
+    <message id="RouteEdit.STR5">
+        <source>Die Datei %1 enthält keine Route (&lt;rte&gt; mit Routenpunkten). Die Strecke bleibt unverändert.</source>
+        <translation>The file %1 holds no route (&lt;rte&gt; with route points). The route is unchanged.</translation>
+    </message>
+    <message id="RouteEdit.STR6">
+        <source>In der Datei %1, Zeile %2, fehlt einem Routenpunkt "lat" oder "lon". Die Strecke bleibt unverändert.</source>
+        <translation>In the file %1, line %2, a route point lacks "lat" or "lon". The route is unchanged.</translation>
+    </message>
+    <message id="RouteEdit.STR7">
+        <source>In der Datei %1, Zeile %2, hat ein Routenpunkt ungültige Koordinaten (Breite -90…90, Länge -180…180). Die Strecke bleibt unverändert.</source>
+        <translation>In the file %1, line %2, a route point has invalid coordinates (latitude -90…90, longitude -180…180). The route is unchanged.</translation>
+    </message>
+    <message id="RouteEdit.STR8">
+        <source>Die Route in %1 hat nur %2 Punkt; eine Strecke braucht mindestens zwei.</source>
+        <translation>The route in %1 has only %2 point; a route needs at least two.</translation>
+    </message>
+    <message id="RouteEdit.STR9">
+        <source>Die Route in %1 hat %2 Punkte; eine Strecke kann höchstens %3 Wegpunkte haben. Kürzen Sie die Route im anderen Programm.</source>
+        <translation>The route in %1 has %2 points; a route can have at most %3 waypoints. Shorten the route in the other program.</translation>
+    </message>
     <message id="SunMoon.Label11.Caption">
         <source>Alle Zeiten in UTC</source>
         <translation>All times Greenwich Time (UTC)</translation>
@@ -802,6 +1514,214 @@
     <message id="SunMoon.SunMoon.Caption">
         <source>Sonne Mond</source>
         <translation>Sunrise Sunset Moon</translation>
+    </message>
+    <message id="TableStore.STR1">
+        <source>Die Datenbank der Strecken und Fähren (%1) war beschädigt oder gehört zu einem anderen Programm. Sie wurde als %2 aufbewahrt; eine neue, leere Datenbank wurde angelegt.</source>
+        <translation>The route and ferry database (%1) was damaged or belongs to another program. It was kept as %2; a new, empty database was created.</translation>
+    </message>
+    <message id="TableStore.STR2">
+        <source>Die Datenbank der Strecken und Fähren (%1) ist von einem anderen Programm gesperrt. Sie bleibt unverändert; Strecken und Fähren sind in dieser Sitzung nicht verfügbar.</source>
+        <translation>The route and ferry database (%1) is locked by another program. It is left unchanged; routes and ferries are not available in this session.</translation>
+    </message>
+    <message id="TableStore.STR3">
+        <source>Die Datenbank der Strecken und Fähren (%1) kann nicht geöffnet werden: %2. Die Datei bleibt unverändert.</source>
+        <translation>The route and ferry database (%1) cannot be opened: %2. The file is left unchanged.</translation>
+    </message>
+    <message id="TableStore.STR4">
+        <source>Die Datenbank der Strecken und Fähren (%1) ist schreibgeschützt. Strecken und Fähren können gelesen, aber nicht gesichert werden.</source>
+        <translation>The route and ferry database (%1) is read-only. Routes and ferries can be read but not saved.</translation>
+    </message>
+    <message id="TableStore.STR5">
+        <source>Der Datensatz konnte nicht gespeichert werden: %1</source>
+        <translation>The record could not be saved: %1</translation>
+    </message>
+    <message id="TableStore.STR6">
+        <source>Die Datenbank der Strecken und Fähren (%1) ist beschädigt (%2) und konnte nicht beiseitegelegt werden. Die Datei bleibt unverändert.</source>
+        <translation>The route and ferry database (%1) is damaged (%2) and could not be moved aside. The file is left unchanged.</translation>
+    </message>
+    <message id="TableStore.STR7">
+        <source>die Datenbank ist schreibgeschützt</source>
+        <translation>the database is read-only</translation>
+    </message>
+    <message id="TableStore.STR8">
+        <source>Die Tabelle kann nicht gelesen werden: %1</source>
+        <translation>The table cannot be read: %1</translation>
+    </message>
+    <message id="Texte.AlleSeiten1.Caption">
+        <source>Alle Seiten</source>
+        <translation>All pages</translation>
+    </message>
+    <message id="Texte.AlleSeiten1.Hint">
+        <source>Ausdruck aller Seiten - schnell</source>
+        <translation>print all pages - fast</translation>
+    </message>
+    <message id="Texte.EinzelneSeiten1.Caption">
+        <source>Einzelne Seiten</source>
+        <translation>Selected Pages</translation>
+    </message>
+    <message id="Texte.EinzelneSeiten1.Hint">
+        <source>Möglichkeit, einzelne Seiten zu drucken -langsam</source>
+        <translation>choose single pages to print - slow</translation>
+    </message>
+    <message id="Texte.MittelfristOst.Caption">
+        <source>Mittelfristvorhersage Ostteil</source>
+        <translation>medium range forecast/east</translation>
+    </message>
+    <message id="Texte.MittelfristOst.Hint">
+        <source>5 Tage Vorhersage/Ostteil</source>
+        <translation>forecast for 5 days/east</translation>
+    </message>
+    <message id="Texte.MittelfristWest.Caption">
+        <source>Mittelfrist Westteil</source>
+        <translation>medium range/west</translation>
+    </message>
+    <message id="Texte.MittelfristWest.Hint">
+        <source>5 Tage Vorhersage/Westteil</source>
+        <translation>forecast for 5 days/west</translation>
+    </message>
+    <message id="Texte.Nordeuropa1.Caption">
+        <source>&amp;Nordeuropa</source>
+        <translation>&amp;North Europe</translation>
+    </message>
+    <message id="Texte.STR1">
+        <source>Wetterentwicklung</source>
+        <translation>medium range forecast</translation>
+    </message>
+    <message id="Texte.STR10">
+        <source>Südeuropa</source>
+        <translation>southeurope</translation>
+    </message>
+    <message id="Texte.STR11">
+        <source>Aktuelle Meldungen</source>
+        <translation>actual observations</translation>
+    </message>
+    <message id="Texte.STR12">
+        <source>Vorhersagen</source>
+        <translation>forecast</translation>
+    </message>
+    <message id="Texte.STR15">
+        <source>Wetterlage und -entwicklung</source>
+        <translation>synoptic situation and development</translation>
+    </message>
+    <message id="Texte.STR16">
+        <source>Mittelfrist Westteil</source>
+        <translation>medium range/west</translation>
+    </message>
+    <message id="Texte.STR17">
+        <source>Mittelfrist Ostteil</source>
+        <translation>medium range/east</translation>
+    </message>
+    <message id="Texte.STR18">
+        <source>5 - Tage Vorhersage/Westteil</source>
+        <translation>forecast for 5 days/west</translation>
+    </message>
+    <message id="Texte.STR19">
+        <source>5 - Tage Vorhersage/Ostteil</source>
+        <translation>forecast for 5 days/east</translation>
+    </message>
+    <message id="Texte.STR2">
+        <source>Ausgewählte Küstenstationen</source>
+        <translation>selected coastal stations</translation>
+    </message>
+    <message id="Texte.STR20">
+        <source>Datei nicht gefunden oder keine Information vorhanden</source>
+        <translation>file not found or no information available</translation>
+    </message>
+    <message id="Texte.STR23">
+        <source>Zusatzinformationen</source>
+        <translation>additional advices</translation>
+    </message>
+    <message id="Texte.STR24">
+        <source>Ergänzende Informationen, z.B. über Hurrikane</source>
+        <translation>information e.g. about hurricane</translation>
+    </message>
+    <message id="Texte.STR3">
+        <source>Warnhinweise</source>
+        <translation>warnings</translation>
+    </message>
+    <message id="Texte.STR4">
+        <source>Wetterentwicklung</source>
+        <translation>medium range forecast</translation>
+    </message>
+    <message id="Texte.STR5">
+        <source>Küstenstationen</source>
+        <translation>coastal stations</translation>
+    </message>
+    <message id="Texte.STR6">
+        <source>Warnungen</source>
+        <translation>warnings</translation>
+    </message>
+    <message id="Texte.STR7">
+        <source>Wetterlage</source>
+        <translation>synoptic situation</translation>
+    </message>
+    <message id="Texte.STR8">
+        <source>Mittelfrist</source>
+        <translation>medium range</translation>
+    </message>
+    <message id="Texte.STR9">
+        <source>Nordeuropa</source>
+        <translation>northeurope</translation>
+    </message>
+    <message id="Texte.Sdeuropa1.Caption">
+        <source>&amp;Südeuropa</source>
+        <translation>&amp;South Europe</translation>
+    </message>
+    <message id="Texte.Texte.Caption">
+        <source>Informationen als Text</source>
+        <translation>Information as text</translation>
+    </message>
+    <message id="Texte.ToolButton1.Hint">
+        <source>Hilfe</source>
+        <translation>help</translation>
+    </message>
+    <message id="Texte.ToolButton2.Hint">
+        <source>Drucken</source>
+        <translation>print</translation>
+    </message>
+    <message id="Texte.ToolButton3.Hint">
+        <source>zurück</source>
+        <translation>back</translation>
+    </message>
+    <message id="Texte.ToolButton4.Hint">
+        <source>Region wählen</source>
+        <translation>choose region</translation>
+    </message>
+    <message id="Texte.Warnungen.Caption">
+        <source>Warnungen</source>
+        <translation>warnings</translation>
+    </message>
+    <message id="Texte.Warnungen.Hint">
+        <source>Warnhinweise</source>
+        <translation>warnings</translation>
+    </message>
+    <message id="Texte.Wasserstand.Caption">
+        <source>Wasserstand</source>
+        <translation>water level</translation>
+    </message>
+    <message id="Texte.Wetterlage.Caption">
+        <source>Wetterlage</source>
+        <translation>synoptic situation</translation>
+    </message>
+    <message id="Texte.Wetterlage.Hint">
+        <source>Wetterlage und Entwicklung</source>
+        <translation>synoptic situation and development</translation>
+    </message>
+    <message id="Texte.Wettermeldungen.Caption">
+        <source>Wettermeldungen</source>
+        <translation>weather reports</translation>
+    </message>
+    <message id="Texte.Wettermeldungen.Hint">
+        <source>Letzten Wettermeldungen</source>
+        <translation>latest weather reports</translation>
+    </message>
+    <message id="Texte.Zusatzinformation.Caption">
+        <source>Zusatzinformation</source>
+        <translation>additional information</translation>
+    </message>
+    <message id="Texte.Zusatzinformation.Hint">
+        <source>Ergänzenden Information</source>
+        <translation>supplementary information</translation>
     </message>
     <message id="TransferWindow.Abbrechen1.Caption">
         <source>Abbruch</source>
@@ -1022,6 +1942,54 @@
     <message id="TransferWindow.ZipDamaged">
         <source>Fehler beim herunterladen. Das Archiv %1 ist unvollständig.</source>
         <translation>Download failure! The archive %1 is incomplete.</translation>
+    </message>
+    <message id="TxtPrev.TBtnclose.Caption">
+        <source>schliessen</source>
+        <translation>return</translation>
+    </message>
+    <message id="TxtPrev.TBtnclose.Hint">
+        <source>zurück</source>
+        <translation>back</translation>
+    </message>
+    <message id="TxtPrev.TBtnnextpage.Caption">
+        <source>vor</source>
+        <translation>forward</translation>
+    </message>
+    <message id="TxtPrev.TBtnnextpage.Hint">
+        <source>Seite vor</source>
+        <translation>next page</translation>
+    </message>
+    <message id="TxtPrev.TBtnprevpage.Caption">
+        <source>zurück</source>
+        <translation>back</translation>
+    </message>
+    <message id="TxtPrev.TBtnprevpage.Hint">
+        <source>Seite zurück</source>
+        <translation>previous page</translation>
+    </message>
+    <message id="TxtPrev.TBtnprint.Caption">
+        <source>Druck</source>
+        <translation>print</translation>
+    </message>
+    <message id="TxtPrev.TBtnprint.Hint">
+        <source>Druckmenü</source>
+        <translation>print menu</translation>
+    </message>
+    <message id="TxtPrev.TBtnzoomin.Caption">
+        <source>größer</source>
+        <translation>zoomin</translation>
+    </message>
+    <message id="TxtPrev.TBtnzoomin.Hint">
+        <source>größer</source>
+        <translation>zoom in</translation>
+    </message>
+    <message id="TxtPrev.TBtnzoomout.Caption">
+        <source>kleiner</source>
+        <translation>zoomout</translation>
+    </message>
+    <message id="TxtPrev.TBtnzoomout.Hint">
+        <source>kleiner</source>
+        <translation>zoom out</translation>
     </message>
 </context>
 </TS>
