@@ -115,7 +115,7 @@ public:
     {
         name_ = QFile::decodeName(entry.storedName);
         time_ = entry.dosTime;
-        const QString relative = RelativeInside(name_);
+        const QString relative = RestorePathInside(name_, root_);
         const QString folder = QFileInfo(relative).path();
         if (relative.isEmpty() || !MakeFoldersInside(root_, folder == QLatin1String(".") ? QString() : folder)) {
             ++skipped_;
@@ -140,21 +140,6 @@ public:
     bool Progress(qint64 decodedBytes) override
     {
         return reporter_.Report(name_, Percent(decodedBytes, header_.totalSize));
-    }
-
-    // The path below the data directory that a stored full path names, or
-    // empty when it lies elsewhere. Names written lower-cased by older
-    // versions match the data directory in any letter case.
-    QString RelativeInside(const QString& stored) const
-    {
-        if (!stored.startsWith(QLatin1Char('/'))) return {};
-        const QString path = QDir::cleanPath(stored);
-        const QString prefix = root_ == QLatin1String("/") ? root_ : root_ + QLatin1Char('/');
-        if (!path.startsWith(prefix, Qt::CaseInsensitive) || path.size() <= prefix.size()) return {};
-        const QString relative = path.mid(prefix.size());
-        for (const QString& part : relative.split(QLatin1Char('/')))
-            if (part.isEmpty() || part == QLatin1String("..") || part == QLatin1String(".")) return {};
-        return relative;
     }
 
     int skipped() const { return skipped_; }
@@ -201,6 +186,19 @@ bool Match(const QString& name, qsizetype i, const QString& pattern, qsizetype j
 }
 
 } // namespace
+
+QString RestorePathInside(const QString& storedPath, const QString& dataDir)
+{
+    if (!storedPath.startsWith(QLatin1Char('/'))) return {};
+    const QString root = QDir::cleanPath(QDir(dataDir).absolutePath());
+    const QString path = QDir::cleanPath(storedPath);
+    const QString prefix = root == QLatin1String("/") ? root : root + QLatin1Char('/');
+    if (!path.startsWith(prefix, Qt::CaseInsensitive) || path.size() <= prefix.size()) return {};
+    const QString relative = path.mid(prefix.size());
+    for (const QString& part : relative.split(QLatin1Char('/')))
+        if (part.isEmpty() || part == QLatin1String("..") || part == QLatin1String(".")) return {};
+    return relative;
+}
 
 QStringList BackupMasks(const Settings& settings, const QString& dataDir)
 {

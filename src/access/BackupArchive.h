@@ -65,6 +65,11 @@ bool WriteBackupArchive(const QStringList& masks, const QString& archivePath, co
 // (no message), after an error (told as a message) or when cancelled.
 bool RestoreBackupArchive(const QString& archivePath, const QString& dataDir, const ArchiveProgress& progress = {});
 
+// The path below dataDir that a stored full path names, or an empty string
+// when it lies elsewhere (or is not absolute, or is dataDir itself). Names
+// written lower-cased by older versions match dataDir in any letter case.
+QString RestorePathInside(const QString& storedPath, const QString& dataDir);
+
 // ---- reading, shared by the restore, the listing and the checks ----
 
 enum class BackupError { None, ReadFile, ReadArchive, WriteArchive, InvalidType, Compression, Cancelled };

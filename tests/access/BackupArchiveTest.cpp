@@ -376,7 +376,9 @@ TEST(BackupArchive, DamagedArchivesStopWithTheirMessageAndKeepOldFiles)
         EXPECT_EQ(messages.entries()[0].kind, CapturingSink::Kind::Error);
         EXPECT_EQ(messages.entries()[0].text, c.message);
         EXPECT_EQ(Bytes(f.data + "zweit.txt"), "alt 2");
-        if (c.bytes.size() > 30) EXPECT_EQ(Bytes(f.data + "erst.txt"), "erst");
+        if (c.bytes.size() > 30) {
+            EXPECT_EQ(Bytes(f.data + "erst.txt"), "erst");
+        }
         EXPECT_EQ(QDir(f.data).entryList(QDir::Files | QDir::Hidden).size(), 2); // no leftovers
     }
 }
