@@ -195,6 +195,11 @@ const std::vector<Key>& Keys()
         {"Proxy/GPS", "Protocol", "0", INT(ProxyProtocol)},
         {"Proxy/GPS", "GPS Port", "1", INT(GPSPort)},
         {"Proxy/GPS", "GPS On", "0", BOOL(GPSOn)},
+        {"Proxy/GPS", "GPS Device", "", TEXT(GPSDevice)},
+        {"Proxy/GPS", "GPS Quelle", "0", INT(GPSSource)},
+        {"Proxy/GPS", "GPSD Host", "localhost", TEXT(GPSDHost)},
+        {"Proxy/GPS", "GPSD Port", "2947", INT(GPSDPort)},
+        {"Proxy/GPS", "GPS Log", "0", BOOL(GPSLog)},
     };
     return keys;
 }

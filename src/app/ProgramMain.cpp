@@ -5,6 +5,7 @@
 #include "app/Startup.h"
 #include "app/AboutBox.h"
 #include "app/MainMenuWindow.h"
+#include "app/SettingsDialog.h"
 #include "chart/Coastline.h"
 #include "chart/ChartWindow.h"
 #include "data/DataFiles.h"
@@ -52,6 +53,11 @@ int RunProgram(int argc, char** argv)
     auto mainform = std::make_unique<MainMenuWindow>(s);
     auto meteogram = std::make_unique<MeteogramWindow>(s, mainform->size(), mainform.get());
     auto chart = std::make_unique<ChartWindow>(s, mainform->size(), mainform.get());
+    auto settings = std::make_unique<SettingsDialog>(s, mainform.get());
+    settings->ShowHelp = [&] { OpenHelp(s.ProgramDir + mainform->HelpFile(), QString()); };
+    settings->LanguageChangedOnClose = [&] { mainform->LanguageChanged = true; };
+    // Until the data access window exists, "Neue Daten/Konfig" opens the settings.
+    mainform->ShowDataAccess = [&] { settings->exec(); };
     meteogram->ShowHelp = [&](const QString& topic) { OpenHelp(s.ProgramDir + mainform->HelpFile(), topic); };
     meteogram->AfterClose = [&] {
         if (QToolButton* b = chart->Button(QStringLiteral("Bildbutton"))) b->setEnabled(false);

@@ -83,12 +83,21 @@ struct Settings {
     bool ProxyTestLog = false;
     int GPSPort = 0;
     bool GPSOn = false;
+    // Where the position comes from: a device path instead of the port
+    // number ("GPS Device"), or a gpsd ("GPS Quelle" 1, "GPSD Host", "GPSD Port").
+    QString GPSDevice;
+    int GPSSource = 0; // 0 serial receiver, 1 gpsd
+    QString GPSDHost = QStringLiteral("localhost");
+    int GPSDPort = 2947;
+    bool GPSLog = false; // "GPS Log": receiver lines into GPSLog.txt
 
     // Not stored: the byte of the older scrambled password form. An
     // installation may set it with "Scramble" in [Server]; it is never written.
     int LegacyScrambleByte = 0x5A;
     // Diagrams per meteogram page as last confirmed in the settings dialog (0: not yet).
     int GraphCount = 0;
+    // Hull speed in knots, derived from "Class" by the settings dialog.
+    double HullSpeed = 0;
     // Where "homepage" and "mail to" lead.
     QString HomepageUrl = QStringLiteral("https://www.halvren.example/");
     QString MailAddress = QStringLiteral("service@halvren.example");
