@@ -10,3 +10,4 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 # The core library is made after the lists are read.
 cmake_language(DEFER CALL target_link_libraries velmar_core PUBLIC PkgConfig::CURL)
+list(APPEND WIDGET_SOURCES access/TransferWindow.cpp access/TransferWindow.h)

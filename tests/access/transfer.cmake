@@ -5,3 +5,7 @@ velmar_add_tests(access_session_tests
   ${CMAKE_CURRENT_LIST_DIR}/TransferTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FtpPeer.h
 )
+velmar_add_tests(access_window_tests WIDGETS
+  ${CMAKE_CURRENT_LIST_DIR}/TransferWindowTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FtpPeer.h
+)
