@@ -221,13 +221,43 @@ MoonEcliptic MoonEclipticAt(double jd)
 // ---------------------------------------------------------------------------
 // Rising and setting.
 
-// The body's track over day - 1, day, day + 1, interpolated (Meeus 3.3).
+// The body's track around the day: right ascension, declination and the
+// standard altitude at 0 h UT of three days (day - 1 .. day + 1) or five
+// (day - 2 .. day + 2), interpolated by the polynomial through them. Through
+// three points that is Meeus' formula 3.3; the Moon's declination turns too
+// fast for it (up to 0.02 degrees off within the day) and takes five.
 struct Track {
-    double alpha2, a, b, c;
-    double delta2, ad, bd, cd;
+    int count = 3;
+    std::array<double, 5> alpha{}, delta{}, h0{};
 
-    double Alpha(double m) const { return alpha2 + m / 2.0 * (a + b + m * c); }
-    double Delta(double m) const { return delta2 + m / 2.0 * (ad + bd + m * cd); }
+    Track(const EquatorialPosition* p, const double* altitudes, int n) : count(n)
+    {
+        for (int k = 0; k < n; ++k) {
+            alpha[k] = p[k].rightAscension;
+            delta[k] = p[k].declination;
+            h0[k] = altitudes[k];
+        }
+        // Right ascension grows through 360: each value against the one
+        // before it as already adjusted.
+        for (int k = 1; k < n; ++k)
+            while (alpha[k] < alpha[k - 1]) alpha[k] += 360.0;
+    }
+    double Middle(const std::array<double, 5>& y) const { return y[count / 2]; }
+    double At(const std::array<double, 5>& y, double m) const
+    {
+        const int half = count / 2;
+        double sum = 0;
+        for (int k = 0; k < count; ++k) {
+            double weight = 1;
+            for (int j = 0; j < count; ++j)
+                if (j != k) weight *= (m - (j - half)) / static_cast<double>(k - j);
+            sum += y[k] * weight;
+        }
+        return sum;
+    }
+    double Alpha(double m) const { return At(alpha, m); }
+    double Delta(double m) const { return At(delta, m); }
+    double H0(double m) const { return count == 3 && h0[0] == h0[1] && h0[1] == h0[2] ? h0[1] : At(h0, m); }
 };
 
 struct RiseSetResult {
@@ -245,8 +275,8 @@ constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
 class RiseSetSolver {
 public:
-    RiseSetSolver(const Track& track, double theta0, double h0, double latitude, double longitude)
-        : track_(track), theta0_(theta0), h0_(h0), sinPhi_(SinD(latitude)), cosPhi_(CosD(latitude)),
+    RiseSetSolver(const Track& track, double theta0, double latitude, double longitude)
+        : track_(track), theta0_(theta0), sinPhi_(SinD(latitude)), cosPhi_(CosD(latitude)),
           longitude_(longitude)
     {
     }
@@ -260,7 +290,7 @@ public:
         const double H = theta + longitude_ - alpha;
         if (hourAngle) *hourAngle = H;
         const double h = AsinD(sinPhi_ * SinD(delta) + cosPhi_ * CosD(delta) * CosD(H));
-        return h - h0_;
+        return h - track_.H0(m);
     }
 
     // Refines a first estimate (Meeus 15, at most five passes); NaN when a
@@ -417,7 +447,7 @@ private:
     }
 
     const Track& track_;
-    double theta0_, h0_, sinPhi_, cosPhi_, longitude_;
+    double theta0_, sinPhi_, cosPhi_, longitude_;
     std::array<double, 2 * Steps + 2> m_{}, f_{};
     int count_ = 0;
 };
@@ -430,24 +460,12 @@ int DaySecondsOf(double m)
     return seconds;
 }
 
-RiseSetResult RiseSetCore(int day, const std::array<EquatorialPosition, 3>& p, double h0, double latitude,
-                          double longitude)
+RiseSetResult RiseSetCore(int day, const Track& track, double latitude, double longitude)
 {
     RiseSetResult result;
-    const double alpha1 = p[0].rightAscension;
-    double alpha2 = p[1].rightAscension;
-    double alpha3 = p[2].rightAscension;
-    // Right ascension grows through 360: each value against the one before
-    // it as already adjusted.
-    if (alpha2 < alpha1) alpha2 += 360.0;
-    if (alpha3 < alpha2) alpha3 += 360.0;
-    const double delta1 = p[0].declination, delta2 = p[1].declination, delta3 = p[2].declination;
-
+    const double alpha2 = track.Middle(track.alpha), delta2 = track.Middle(track.delta), h0 = track.Middle(track.h0);
     const double theta0 = GreenwichSiderealTime(day, 0);
-    const double a = alpha2 - alpha1, b = alpha3 - alpha2;
-    const double ad = delta2 - delta1, bd = delta3 - delta2;
-    const Track track{alpha2, a, b, b - a, delta2, ad, bd, bd - ad};
-    RiseSetSolver solver(track, theta0, h0, latitude, longitude);
+    RiseSetSolver solver(track, theta0, latitude, longitude);
     solver.Scan();
 
     const double numerator = SinD(h0) - SinD(latitude) * SinD(delta2);
@@ -482,9 +500,9 @@ bool NeighboursValid(int day) { return IsValidDayNumber(day - 1) && IsValidDayNu
 RiseSetResult SunRiseSet(int day, double h0, double longitude, double latitude)
 {
     if (!NeighboursValid(day)) return {{EventOutOfRange, EventOutOfRange}};
-    const std::array<EquatorialPosition, 3> p{SunEquatorial(day - 1, 0), SunEquatorial(day, 0),
-                                              SunEquatorial(day + 1, 0)};
-    return RiseSetCore(day, p, h0, latitude, longitude);
+    const EquatorialPosition p[3] = {SunEquatorial(day - 1, 0), SunEquatorial(day, 0), SunEquatorial(day + 1, 0)};
+    const double h[3] = {h0, h0, h0};
+    return RiseSetCore(day, Track(p, h, 3), latitude, longitude);
 }
 
 // Mean phase and corrections of one phase (Meeus chapter 49, first edition).
@@ -664,7 +682,8 @@ double MoonIllumination(int day, int seconds) { return MoonEquatorial(day, secon
 EventTimes RiseTransitSet(int day, const std::array<EquatorialPosition, 3>& positions, double h0, double latitude,
                           double longitude)
 {
-    return RiseSetCore(day, positions, h0, latitude, longitude).events;
+    const double h[3] = {h0, h0, h0};
+    return RiseSetCore(day, Track(positions.data(), h, 3), latitude, longitude).events;
 }
 
 EventTimes SunEvents(int day, double longitude, double latitude)
@@ -681,11 +700,18 @@ EventTimes TwilightEvents(int day, int kind, double longitude, double latitude)
 EventTimes MoonEvents(int day, double longitude, double latitude)
 {
     if (!NeighboursValid(day)) return {EventOutOfRange, EventOutOfRange};
-    const MoonPosition m1 = MoonEquatorial(day - 1, 0), m2 = MoonEquatorial(day, 0), m3 = MoonEquatorial(day + 1, 0);
-    const std::array<EquatorialPosition, 3> p{EquatorialPosition{m1.rightAscension, m1.declination},
-                                              EquatorialPosition{m2.rightAscension, m2.declination},
-                                              EquatorialPosition{m3.rightAscension, m3.declination}};
-    return RiseSetCore(day, p, 0.7275 * m2.parallax - 0.5667, latitude, longitude).events;
+    // Five days where they exist (see Track), and the standard altitude
+    // 0.7275 parallax - 0.5667 with the parallax of each of them: it moves
+    // by up to 0.01 degrees in a day.
+    const int n = IsValidDayNumber(day - 2) && IsValidDayNumber(day + 2) ? 5 : 3;
+    EquatorialPosition p[5];
+    double h[5];
+    for (int k = 0; k < n; ++k) {
+        const MoonPosition m = MoonEquatorial(day - n / 2 + k, 0);
+        p[k] = {m.rightAscension, m.declination};
+        h[k] = 0.7275 * m.parallax - 0.5667;
+    }
+    return RiseSetCore(day, Track(p, h, n), latitude, longitude).events;
 }
 
 int DaylightSeconds(int day, double longitude, double latitude)
@@ -753,19 +779,17 @@ PhaseEvent NextPhase(int day, int kind, bool next)
     const CalendarDate date = DateOfDayNumber(day);
     const double estimate = (date.year + date.month / 12.0 + date.day / 365.25 - 2000) * 12.3685 - 0.5;
     const double jd0 = day + DayNumberJulianDay;
-    // The estimate runs about a lunation ahead: the search for the next phase
-    // starts before it and walks forward; the one for the previous phase
-    // starts after it and walks back, so it stops at the latest one before.
-    double k = RoundHalfEven(estimate) + (next ? -1 : 1);
+    // The estimate is only near: step back while the phase before is still
+    // on the wanted side, then forward to the first one past the day's start
+    // (next) or the last one before it (previous).
+    auto at = [kind](double k) { return LunationPhases(k)[kind]; };
+    double k = RoundHalfEven(estimate) - 1;
+    for (int step = 0; step < 60 && at(k) > jd0; ++step) k -= 1;
     for (int step = 0; step < 60; ++step) {
-        const double jde = LunationPhases(k)[kind];
-        if (next) {
-            if (jde > jd0) return PhaseEventOf(jde);
-            k += 1;
-        } else {
-            if (jde < jd0) return PhaseEventOf(jde);
-            k -= 1;
-        }
+        const double jde = at(k), following = at(k + 1);
+        if (next && jde > jd0) return PhaseEventOf(jde);
+        if (!next && jde < jd0 && following >= jd0) return PhaseEventOf(jde);
+        k += 1;
     }
     return {};
 }
