@@ -1,8 +1,12 @@
 #include "app/AboutBox.h"
 
+#include "app/Configuration.h"
 #include "data/DateTime.h"
+#include "data/ProgramState.h"
+#include "data/Translation.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileInfo>
@@ -31,7 +35,7 @@ MemoryStatus ReadMemoryStatus(const QString& meminfoPath)
     return m;
 }
 
-AboutBox::AboutBox(const QString& programTitle, QWidget* parent) : QDialog(parent)
+AboutBox::AboutBox(const QString& programTitle, const ProgramState& s, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("About "));
@@ -40,28 +44,42 @@ AboutBox::AboutBox(const QString& programTitle, QWidget* parent) : QDialog(paren
     QFont big = icon->font();
     big.setPointSize(28);
     icon->setFont(big);
-    ProductName = new QLabel(programTitle, this);
-    QFont bold = ProductName->font();
+    productName = new QLabel(programTitle, this);
+    QFont bold = productName->font();
     bold.setBold(true);
     bold.setPointSize(bold.pointSize() + 4);
-    ProductName->setFont(bold);
+    productName->setFont(bold);
     const QString exe = QCoreApplication::applicationFilePath();
     const QDateTime modified = QFileInfo(exe).lastModified();
     const double fileDate = *TryEncodeDate(modified.date().year(), modified.date().month(), modified.date().day());
-    Version = new QLabel(QStringLiteral(VELMAR_VERSION) + QStringLiteral(" / ") + FormatDateTime(QStringLiteral("dd mmm yyyy"), fileDate), this);
+    version = new QLabel(QStringLiteral("Version ") + QStringLiteral(VELMAR_VERSION) + QStringLiteral(" / ") +
+                             FormatDateTime(QStringLiteral("dd mmm yyyy"), fileDate),
+                         this);
     const MemoryStatus mem = ReadMemoryStatus();
     physicalMemory = new QLabel(QLocale().toString(mem.totalKb) + QStringLiteral(" KB"), this);
     memoryLoad = new QLabel(QStringLiteral("%1 %").arg(mem.loadPercent), this);
-    Comments = new QLabel(QStringLiteral("Halvren Wetterinformationssystem für die Seefahrt"), this);
+    comments = new QLabel(Caption("About", "Comments"), this);
+    const QString mode = s.Installed ? Caption("About", "Installed") : Caption("About", "Portable");
+    files = new QLabel(mode + QStringLiteral("\n") + Caption("About", "ProgramFiles") + QLatin1Char(' ') +
+                           QDir::toNativeSeparators(s.ProgramDir) + QStringLiteral("\n") +
+                           Caption("About", "UserFiles") + QLatin1Char(' ') + QDir::toNativeSeparators(s.UserDir) +
+                           QStringLiteral("\n") + Caption("About", "DataFiles") + QLatin1Char(' ') +
+                           QDir::toNativeSeparators(s.DataDir) + QStringLiteral("\n") +
+                           Caption("About", "Settings") + QLatin1Char(' ') +
+                           QDir::toNativeSeparators(ConfigurationPath(s)),
+                       this);
+    files->setTextInteractionFlags(Qt::TextSelectableByMouse);
     grid->addWidget(icon, 0, 0, 2, 1);
-    grid->addWidget(ProductName, 0, 1, 1, 2);
-    grid->addWidget(Version, 1, 1, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Physical Memory:"), this), 2, 1);
+    grid->addWidget(productName, 0, 1, 1, 2);
+    grid->addWidget(version, 1, 1, 1, 2);
+    grid->addWidget(new QLabel(Caption("About", "PhysMemLabel"), this), 2, 1);
     grid->addWidget(physicalMemory, 2, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Memory Load:"), this), 3, 1);
+    grid->addWidget(new QLabel(Caption("About", "MemLoadLabel"), this), 3, 1);
     grid->addWidget(memoryLoad, 3, 2);
-    grid->addWidget(Comments, 4, 1, 1, 2);
+    grid->addWidget(comments, 4, 1, 1, 2);
+    grid->addWidget(files, 5, 1, 1, 2);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(Text("Common", "OK"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     auto* v = new QVBoxLayout(this);
     v->addLayout(grid);

@@ -14,15 +14,20 @@ struct MemoryStatus {
 };
 MemoryStatus ReadMemoryStatus(const QString& meminfoPath = QStringLiteral("/proc/meminfo"));
 
+struct ProgramState;
+
+// The program's title, version and file date, the memory figures, and where
+// the program keeps its files (portable or installed).
 class AboutBox : public QDialog {
     Q_OBJECT
 public:
-    AboutBox(const QString& programTitle, QWidget* parent = nullptr);
-    QLabel* ProductName = nullptr;
-    QLabel* Version = nullptr;
+    AboutBox(const QString& programTitle, const ProgramState& state, QWidget* parent = nullptr);
+    QLabel* productName = nullptr;
+    QLabel* version = nullptr;
     QLabel* physicalMemory = nullptr;
     QLabel* memoryLoad = nullptr;
-    QLabel* Comments = nullptr;
+    QLabel* comments = nullptr;
+    QLabel* files = nullptr; // mode and folders
 };
 
 // "Laden der Daten": stays on top while pictures load.

@@ -4,12 +4,15 @@
 #include "app/IniFile.h"
 #include "app/SecretStore.h"
 #include "data/Helpers.h"
+#include "data/Messages.h"
 #include "data/Round.h"
+#include "data/Translation.h"
 #include "data/TextFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -30,15 +33,16 @@ bool ToBool(const QString& v) { return ToInt(v) != 0; }
 
 double ToReal(const QString& v)
 {
-    try {
-        return TextToReal(v);
-    } catch (const ConvertError&) {
-        // Files written under a C locale hold a "." whatever the user's locale.
-        bool ok = false;
-        const double d = v.trimmed().toDouble(&ok);
-        if (!ok) throw ReadFailure{};
-        return d;
-    }
+    // The file holds the decimal sign of the locale it was written under:
+    // "5,5" and "5.5" both read as five and a half, whatever the locale now.
+    // Only one sign is allowed, so no thousands separator can slip through.
+    QString text = v.trimmed();
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    if (text.count(QLatin1Char('.')) > 1) throw ReadFailure{};
+    bool ok = false;
+    const double d = QLocale::c().toDouble(text, &ok);
+    if (!ok || !std::isfinite(d)) throw ReadFailure{};
+    return d;
 }
 
 QString FromBool(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
@@ -225,10 +229,17 @@ QString* PasswordField(ProgramState& s, const QString& key)
 }
 
 // Protected form first; otherwise the older forms (scrambled, or plain for "Pass").
-QString ReadPassword(const ProgramState& s, const QString& key, const QString& stored)
+// A protected value this user's key cannot open reads as empty and is kept
+// aside, so that writing the file does not replace it by nothing.
+QString ReadPassword(ProgramState& s, const QString& key, const QString& stored)
 {
+    s.UnopenedPasswords.erase(key);
     if (stored.isEmpty()) return {};
-    if (SecretStore::IsProtected(stored)) return Secrets(s).Unprotect(stored).value_or(QString());
+    if (SecretStore::IsProtected(stored)) {
+        const auto clear = Secrets(s).Unprotect(stored);
+        if (!clear) s.UnopenedPasswords[key] = stored;
+        return clear.value_or(QString());
+    }
     if (key == QLatin1String("Pass")) return stored;
     return ScrambleXor(stored, s.settings.LegacyScrambleByte);
 }
@@ -239,7 +250,9 @@ QString ConfigurationPath(const ProgramState& s)
 {
     const bool perUser = (s.Edition == EditionKind::Marvindo || s.Edition == EditionKind::Lindsor) &&
                          !s.PresentationMode;
-    const QString dir = perUser ? s.ConfigDir : QFileInfo(s.ExecutablePath).absolutePath() + QLatin1Char('/');
+    // Installed read-only, the file lies with the user's configuration too.
+    const QString dir = perUser || s.Installed ? s.ConfigDir
+                                               : QFileInfo(s.ExecutablePath).absolutePath() + QLatin1Char('/');
     // The original drops ".exe" (4 characters), 8 for two editions; a Linux
     // executable has no extension, so 4 characters fewer are dropped then.
     QString name = s.ExecutableName;
@@ -250,12 +263,36 @@ QString ConfigurationPath(const ProgramState& s)
     return dir + name + QStringLiteral(".ini");
 }
 
+namespace {
+// The program's own folder when nothing else is known: never empty, so an
+// empty path can never come to mean the current directory.
+QString DefaultProgramDir(const ProgramState& s)
+{
+    if (!s.InstallDir.isEmpty()) return s.InstallDir;
+    return WithSlash(QFileInfo(s.ExecutablePath).absolutePath());
+}
+
+// Program, user, data, backup and update folders after the [Allgemeines]
+// keys were read (or their first-run values applied).
+void SettleDirectories(ProgramState& s)
+{
+    // An installation decides where its files are; a missing or empty
+    // "Programm Pfad" means the program's own folder.
+    if (s.Installed || s.ProgramDir.trimmed().isEmpty()) s.ProgramDir = DefaultProgramDir(s);
+    s.ProgramDir = WithSlash(s.ProgramDir);
+    if (!s.Installed || s.UserDir.isEmpty()) s.UserDir = s.ProgramDir;
+    if (s.DataDir.trimmed().isEmpty()) s.DataDir = s.UserDir + QStringLiteral("Daten/");
+    s.DataDir = WithSlash(s.DataDir);
+    s.BackupDir = s.UserDir + QStringLiteral("bak/");
+    s.UpdateDir = s.UserDir + QStringLiteral("update/");
+}
+} // namespace
+
 void SetUpDirectories(ProgramState& s)
 {
-    s.BackupDir = s.ProgramDir + QStringLiteral("bak/");
-    s.UpdateDir = s.ProgramDir + QStringLiteral("update/");
+    SettleDirectories(s);
     for (const QString& d : {s.BackupDir, s.UpdateDir, s.DataDir})
-        if (!d.isEmpty() && !QFileInfo(d).isDir()) QDir().mkpath(d);
+        if (!QFileInfo(d).isDir()) QDir().mkpath(d);
 }
 
 bool ReadConfiguration(ProgramState& s)
@@ -274,16 +311,15 @@ bool ReadConfigurationFrom(ProgramState& s, const IniFile& ini, bool createDirec
         const int v = b->toInt(&ok);
         if (ok) s.settings.LegacyScrambleByte = v & 0xFF;
     }
+    QString current; // "section/key" being read
     try {
         QString previousSection;
         for (const Key& k : Keys()) {
+            current = QString::fromUtf8(k.section) + QLatin1Char('/') + QString::fromUtf8(k.key);
             const QString section = QString::fromUtf8(k.section);
             if (section != previousSection && previousSection == QLatin1String("Allgemeines")) {
                 if (createDirectories) SetUpDirectories(s);
-                else {
-                    s.BackupDir = s.ProgramDir + QStringLiteral("bak/");
-                    s.UpdateDir = s.ProgramDir + QStringLiteral("update/");
-                }
+                else SettleDirectories(s);
             }
             previousSection = section;
             if (!k.missing || !AppliesTo(k, s.Edition)) continue;
@@ -298,8 +334,10 @@ bool ReadConfigurationFrom(ProgramState& s, const IniFile& ini, bool createDirec
             k.read(s, stored && !stored->isEmpty() ? *stored : QString::fromUtf8(k.missing));
         }
     } catch (const ReadFailure&) {
+        s.UnreadableKey = current;
         return false;
     }
+    s.UnreadableKey.clear();
     s.IniwriteAtLoad = s.settings.Iniwrite;
     bool ok = false;
     s.PackageNumber = s.settings.Paket.trimmed().toInt(&ok);
@@ -307,13 +345,57 @@ bool ReadConfigurationFrom(ProgramState& s, const IniFile& ini, bool createDirec
     return true;
 }
 
+namespace {
+// The values derived for writing: paths with their slash, the package and
+// region texts.
+void PrepareForWriting(ProgramState& s)
+{
+    for (QString* d : {&s.BackupDir, &s.UpdateDir, &s.ProgramDir, &s.DataDir}) *d = WithSlash(*d);
+    s.settings.Paket = TwoDigitText(s.PackageNumber);
+    s.settings.Last = s.RegionLetter.isNull() ? QString() : QString(s.RegionLetter);
+}
+
+QString KeyName(const Key& k) { return QString::fromUtf8(k.section) + QLatin1Char('/') + QString::fromUtf8(k.key); }
+
+bool WriteFailed(const QString& path)
+{
+    Messages().Error(Text("Config", "WriteFailed").arg(QDir::toNativeSeparators(path)));
+    return false;
+}
+} // namespace
+
+void RememberKeysNotTakenOver(ProgramState& s)
+{
+    s.KeysNotTakenOver.clear();
+    if (s.UnreadableKey.isEmpty()) return;
+    IniFile ini;
+    if (!ini.Load(ConfigurationPath(s))) return;
+    PrepareForWriting(s);
+    bool reached = false; // keys from the one that stopped reading on were not read at all
+    for (const Key& k : Keys()) {
+        if (!AppliesTo(k, s.Edition)) continue;
+        const QString name = KeyName(k);
+        const QString key = QString::fromUtf8(k.key);
+        const auto stored = ini.Value(QString::fromUtf8(k.section), key);
+        if (name == s.UnreadableKey) {
+            reached = true;
+            continue; // takes the value used now: the file heals
+        }
+        if (!stored) continue;
+        if (PasswordField(s, key)) {
+            // Kept as stored until the user enters a new one.
+            if (reached && !stored->isEmpty()) s.UnopenedPasswords[key] = *stored;
+            continue;
+        }
+        if (k.write) s.KeysNotTakenOver[name] = k.write(s);
+    }
+}
+
 bool WriteConfiguration(ProgramState& s)
 {
     const QString path = ConfigurationPath(s);
     if (s.settings.Iniwrite && s.IniwriteAtLoad) return true;
-    for (QString* d : {&s.BackupDir, &s.UpdateDir, &s.ProgramDir, &s.DataDir}) *d = WithSlash(*d);
-    s.settings.Paket = TwoDigitText(s.PackageNumber);
-    s.settings.Last = s.RegionLetter.isNull() ? QString() : QString(s.RegionLetter);
+    PrepareForWriting(s);
 
     IniFile ini;
     ini.Load(path); // keys the program does not know survive
@@ -323,22 +405,36 @@ bool WriteConfiguration(ProgramState& s)
         const QString section = QString::fromUtf8(k.section);
         const QString key = QString::fromUtf8(k.key);
         if (QString* pw = PasswordField(s, key)) {
+            const auto unopened = s.UnopenedPasswords.find(key);
+            if (pw->isEmpty() && unopened != s.UnopenedPasswords.end()) {
+                ini.SetValue(section, key, unopened->second); // kept until a new one is entered
+                continue;
+            }
             const QString stored = secrets.Protect(*pw);
-            if (!pw->isEmpty() && stored.isEmpty()) return false; // never fall back to clear text
+            if (!pw->isEmpty() && stored.isEmpty()) return WriteFailed(path); // never fall back to clear text
             ini.SetValue(section, key, stored);
             continue;
         }
-        if (k.write) ini.SetValue(section, key, k.write(s));
+        if (!k.write) continue;
+        const QString value = k.write(s);
+        const auto kept = s.KeysNotTakenOver.find(KeyName(k));
+        if (kept != s.KeysNotTakenOver.end() && kept->second == value && ini.Value(section, key)) continue;
+        ini.SetValue(section, key, value);
     }
     QDir().mkpath(QFileInfo(path).absolutePath());
-    return ini.Save(path);
+    if (!ini.Save(path)) return WriteFailed(path);
+    // A password entered anew replaces the one kept aside.
+    for (auto it = s.UnopenedPasswords.begin(); it != s.UnopenedPasswords.end();)
+        it = PasswordField(s, it->first)->isEmpty() ? std::next(it) : s.UnopenedPasswords.erase(it);
+    return true;
 }
 
 void ApplyFirstRunValues(ProgramState& s)
 {
     Settings& c = s.settings;
-    s.ProgramDir = WithSlash(QFileInfo(s.ExecutablePath).absolutePath());
-    s.DataDir = s.ProgramDir + QStringLiteral("Daten/");
+    s.ProgramDir = DefaultProgramDir(s);
+    s.DataDir.clear(); // the user's own "Daten/", see SettleDirectories
+    SettleDirectories(s);
     c.LoeschAutom = true;
     c.LoeschTag = 4;
     c.Sat_bk = c.Bmp_bk = c.Vh_bk = c.XX_bk = c.Akt_bk = false;

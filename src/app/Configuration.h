@@ -19,8 +19,14 @@ bool ReadConfiguration(ProgramState& s);
 class IniFile;
 bool ReadConfigurationFrom(ProgramState& s, const IniFile& ini, bool createDirectories = true);
 
+// After a read that stopped at a key that could not be read: remembers
+// which keys this run did not take over from the file, so that writing keeps
+// their text in the file while their values stay as they are now.
+void RememberKeysNotTakenOver(ProgramState& s);
+
 // Writes the whole file (unless the write lock was set both at load time and
-// now). Returns false when the file could not be written.
+// now). Returns false, after the standard error message, when the file could
+// not be written; the file on disk is then left as it was.
 bool WriteConfiguration(ProgramState& s);
 
 // The values of a first run without a file.

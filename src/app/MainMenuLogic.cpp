@@ -1,5 +1,9 @@
 #include "app/MainMenuLogic.h"
 
+#include "data/ProgramState.h"
+
+#include <QFileInfo>
+
 namespace velmar {
 
 EditionInfo InfoFor(EditionKind e)
@@ -29,6 +33,20 @@ QString HelpFileFor(EditionKind edition, const QString& language)
 {
     const EditionInfo info = InfoFor(edition);
     return language == QLatin1String("44") && !info.helpEnglish.isEmpty() ? info.helpEnglish : info.helpGerman;
+}
+
+QStringList HelpFileNames(const QString& helpFile)
+{
+    if (helpFile.isEmpty()) return {};
+    const QString stem = QFileInfo(helpFile).completeBaseName();
+    return {stem + QStringLiteral(".htm"), stem + QStringLiteral(".chm")};
+}
+
+QString HelpFilePath(const ProgramState& s, const QString& helpFile)
+{
+    const QStringList names = HelpFileNames(helpFile);
+    if (names.size() == 2 && QFileInfo::exists(s.ProgramFile(names[1]))) return s.ProgramFile(names[1]);
+    return s.ProgramFile(helpFile);
 }
 
 void MenuHover::Show(Set set)

@@ -4,6 +4,7 @@
 #include "data/Edition.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 
 namespace velmar {
@@ -19,6 +20,13 @@ EditionInfo InfoFor(EditionKind edition);
 // The help file for the configured language: English only for "44" and
 // when the edition has one.
 QString HelpFileFor(EditionKind edition, const QString& language);
+
+// The help file "stem.htm" as the program opens it: a compiled "stem.chm"
+// that an update brought wins over the HTML page that ships with the program.
+struct ProgramState;
+QString HelpFilePath(const ProgramState& s, const QString& helpFile);
+// The names a help file may arrive under in an update: "stem.htm", "stem.chm".
+QStringList HelpFileNames(const QString& helpFile);
 
 // Hover and click state of the menu entries MMlabel1..MMlabel13.
 class MenuHover {

@@ -7,11 +7,14 @@
 #include "data/DataFiles.h"
 #include "data/Helpers.h"
 #include "data/Round.h"
+#include "data/TextFiles.h"
+#include "data/Ports.h"
 #include "ui/HelpViewer.h"
 #include "data/Translation.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
@@ -108,12 +111,16 @@ MainMenuWindow::MainMenuWindow(ProgramState& state, QSize screen) : s_(state), i
     helpFile_ = HelpFileFor(s_.Edition, s_.settings.Language);
     if (s_.Edition == EditionKind::Tolvek || s_.Edition == EditionKind::Lindsor ||
         s_.Edition == EditionKind::Marvindo || s_.Edition == EditionKind::Velmar) {
-        if (!QFileInfo::exists(s_.ProgramDir + info_.helpGerman))
-            MoveFile(s_.UpdateDir + info_.helpGerman, s_.ProgramDir + info_.helpGerman);
-        if (!info_.helpEnglish.isEmpty() && !QFileInfo::exists(s_.ProgramDir + info_.helpEnglish))
-            MoveFile(s_.UpdateDir + info_.helpEnglish, s_.ProgramDir + info_.helpEnglish);
+        // An installed program's folder is read-only: help files an update
+        // brings go to the user's folder, where ProgramFile finds them first.
+        for (const QString& file : {info_.helpGerman, info_.helpEnglish})
+            for (const QString& help : HelpFileNames(file))
+                if (!QFileInfo::exists(s_.ProgramFile(help)) && QFileInfo::exists(s_.UpdateDir + help))
+                    MoveFile(s_.UpdateDir + help, s_.UserDir + help);
     }
     s_.ApplicationTitle = info_.title;
+    // Message boxes carry the edition's title, not the launcher's name.
+    QGuiApplication::setApplicationDisplayName(info_.title);
     picture_.load(s_.ProgramDir + info_.picture); // a missing picture is no error
     pictureLabel_->setPixmap(picture_);
     if (s_.Edition == EditionKind::Tolvek) Label(12)->setEnabled(false);
@@ -270,9 +277,38 @@ void MainMenuWindow::activated()
     s_.PortsUnavailable = LoadPorts(s_.CityList, s_.ProgramDir + QStringLiteral("Haefen.txt"));
     if (s_.settings.Staedte && s_.PortsUnavailable) s_.settings.Staedte = false;
     if (s_.Edition == EditionKind::Quessel) {
-        s_.SeaAreasUnavailable = !LoadSeaAreaLines(s_.ProgramDir, s_.Overlays, Messages());
-        s_.SeaRoutesAvailable = LoadSeaRoutes(s_.ProgramDir, s_.Overlays, Messages());
+        s_.SeaAreasUnavailable = !LoadOverlayReportingOnce(QStringLiteral("RegionIV.txt"), [this](MessageSink& sink) {
+            return LoadSeaAreaLines(s_.ProgramDir, s_.Overlays, sink);
+        });
+        s_.SeaRoutesAvailable = LoadOverlayReportingOnce(QStringLiteral("SeewegN.txt"), [this](MessageSink& sink) {
+            return LoadSeaRoutes(s_.ProgramDir, s_.Overlays, sink);
+        });
     }
+}
+
+bool MainMenuWindow::LoadOverlayReportingOnce(const QString& name, const std::function<bool(MessageSink&)>& load)
+{
+    // The lists are read again at every activation; a damaged file is told
+    // once, and again only after the file has changed.
+    CapturingSink captured;
+    const bool ok = load(captured);
+    const QString path = FindFileNoCase(s_.ProgramDir, name);
+    const QFileInfo fi(path.isEmpty() ? s_.ProgramDir + name : path);
+    const QString stamp = QString::number(fi.size()) + QLatin1Char('/') +
+                          QString::number(fi.lastModified().toMSecsSinceEpoch());
+    if (captured.entries.empty()) {
+        reportedOverlays_.erase(name);
+        return ok;
+    }
+    if (reportedOverlays_[name] != stamp) {
+        reportedOverlays_[name] = stamp;
+        for (const auto& e : captured.entries) {
+            if (e.kind == CapturingSink::Kind::Error) Messages().Error(e.text);
+            else if (e.kind == CapturingSink::Kind::Information) Messages().Information(e.text);
+            else Messages().Warning(e.text);
+        }
+    }
+    return ok;
 }
 
 void MainMenuWindow::resizeEvent(QResizeEvent* e)
@@ -332,7 +368,9 @@ void MainMenuWindow::quitProgram()
     QApplication::quit();
 }
 
-void MainMenuWindow::helpClicked() { OpenHelp(s_.ProgramDir + helpFile_); }
+QString MainMenuWindow::HelpPath() const { return HelpFilePath(s_, helpFile_); }
+
+void MainMenuWindow::helpClicked() { OpenHelp(HelpPath()); }
 
 void MainMenuWindow::openCurrentPictures()
 {
@@ -406,10 +444,10 @@ void MainMenuWindow::sequenceTimerFired()
 
 void MainMenuWindow::showAbout()
 {
-    AboutBox box(savedTitle_, this);
+    AboutBox box(savedTitle_, s_, this);
     box.exec();
 }
 
-void MainMenuWindow::showHelpContents() { OpenHelp(s_.ProgramDir + helpFile_, QStringLiteral("inhalt")); }
+void MainMenuWindow::showHelpContents() { OpenHelp(HelpPath(), QStringLiteral("inhalt")); }
 
 } // namespace velmar

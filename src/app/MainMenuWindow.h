@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <map>
 
 class QMenu;
 class QTimer;
@@ -17,6 +18,7 @@ class QToolButton;
 namespace velmar {
 
 struct ProgramState;
+class MessageSink;
 
 // A hover label of the menu: reports the pointer entering and leaving and
 // left clicks; shows the hand cursor.
@@ -78,6 +80,8 @@ public:
     QRect SubMenuArea() const { return subMenuArea_; }
     double Scale() const { return scale_; }
     QString HelpFile() const { return helpFile_; }
+    // The help file's full path (a compiled help an update brought wins).
+    QString HelpPath() const;
     QString SavedTitle() const { return savedTitle_; }
     // Set by the settings dialog when the language changed.
     bool LanguageChanged = false;
@@ -98,6 +102,7 @@ private:
     void NotAvailable();
     void AfterProduct(bool unlock = true);
     bool LoadStationData();
+    bool LoadOverlayReportingOnce(const QString& name, const std::function<bool(MessageSink&)>& load);
 
     ProgramState& s_;
     EditionInfo info_;
@@ -114,6 +119,7 @@ private:
     int screenH_ = 768, screenW_ = 1024;
     double scale_ = 1.6;
     QRect subMenuArea_;
+    std::map<QString, QString> reportedOverlays_; // file name -> size/time of the damage told
 };
 
 } // namespace velmar

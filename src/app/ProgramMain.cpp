@@ -1,5 +1,7 @@
 #include "app/ProgramMain.h"
 
+#include "app/Configuration.h"
+
 #include "data/ProgramState.h"
 #include "app/InstanceLock.h"
 #include "app/Startup.h"
@@ -9,12 +11,17 @@
 #include "chart/Coastline.h"
 #include "chart/ChartWindow.h"
 #include "data/DataFiles.h"
+#include "ferries/TableStore.h"
 #include "point/MeteogramWindow.h"
+#include "route/RouteEditor.h"
 #include "products/TextReportsWindow.h"
 #include "ui/DialogSink.h"
+#include "ui/GuardedApplication.h"
 #include "ui/HelpViewer.h"
+#include "data/Translation.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QStandardPaths>
@@ -33,12 +40,17 @@ int RunProgram(int argc, char** argv)
     options.argumentCount = argc - 1;
     options.configDir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
                         QStringLiteral("/velmar/");
+    options.dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                       QStringLiteral("/velmar/");
     options.localeName = QLocale::system().name();
     if (!StartUp(s, options)) return 0; // no edition key: silent end
 
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     DialogSink sink;
     SetMessageSink(&sink);
+    // The texts (ours and Qt's own) before the first box can appear.
+    SetLanguage(LanguageForCode(s.settings.Language));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("VELMAR Ostrevan"));
 
     InstanceLock lock(QStringLiteral("Ostrevan2005"));
     if (!lock.Acquired()) {
@@ -58,15 +70,15 @@ int RunProgram(int argc, char** argv)
     settings->LanguageChangedOnClose = [&] { mainform->LanguageChanged = true; };
     // Until the data access window exists, "Neue Daten/Konfig" opens the settings.
     mainform->ShowDataAccess = [&] { settings->exec(); };
-    meteogram->ShowHelp = [&](const QString& topic) { OpenHelp(s.ProgramDir + mainform->HelpFile(), topic); };
+    meteogram->ShowHelp = [&](const QString& topic) { OpenHelp(mainform->HelpPath(), topic); };
     meteogram->AfterClose = [&] {
         if (QToolButton* b = chart->Button(QStringLiteral("Bildbutton"))) b->setEnabled(false);
         chart->canvas()->unsetCursor();
     };
     chart->ShowMeteogram = [&] { meteogram->exec(); };
     chart->ReloadData = [&s] { return LoadNewestData(s); };
-    chart->ShowAbout = [&] { AboutBox(mainform->SavedTitle(), chart.get()).exec(); };
-    chart->ShowHelp = [&](const QString& topic) { OpenHelp(s.ProgramDir + mainform->HelpFile(), topic); };
+    chart->ShowAbout = [&] { AboutBox(mainform->SavedTitle(), s, chart.get()).exec(); };
+    chart->ShowHelp = [&](const QString& topic) { OpenHelp(mainform->HelpPath(), topic); };
     mainform->ShowChart = [&](bool modal) {
         chart->activated();
         if (modal) chart->exec();
@@ -77,6 +89,10 @@ int RunProgram(int argc, char** argv)
         texts.ShowHelp = [&](const QString& topic) { OpenHelp(s.ProgramDir + mainform->HelpFile(), topic); };
         texts.exec();
     };
+    // The route and ferry tables, last of the long-lived objects.
+    TableStore tableStore;
+    tableStore.Open(s.UserDir + TableStore::FileName(), Messages());
+    chart->routeEditor()->SetStore(&tableStore);
     // The sequence starts by itself only in the presentation mode.
     if (s.PresentationMode && s.settings.Automatisch) mainform->sequenceTimer()->start(0);
 
@@ -85,6 +101,22 @@ int RunProgram(int argc, char** argv)
         // Unattended check: report what a user would see first, then end.
         std::printf("title: %s\ncaption: %s\n", s.ApplicationTitle.toLocal8Bit().constData(),
                     mainform->windowTitle().toLocal8Bit().constData());
+        // Where the files are, and whether the ones the program needs are found.
+        QChar letter = s.RegionLetter;
+        const QString coast = ChooseCoastline(s.Edition, letter, s.settings, s.ProgramDir, s.ExecutableName);
+        const auto put = [](const char* what, const QString& value) {
+            std::printf("%s: %s\n", what, value.toLocal8Bit().constData());
+        };
+        put("mode", s.Installed ? QStringLiteral("installed") : QStringLiteral("portable"));
+        put("program dir", s.ProgramDir);
+        put("user dir", s.UserDir);
+        put("data dir", s.DataDir);
+        put("config file", ConfigurationPath(s));
+        put("coastline", QFileInfo::exists(coast + QStringLiteral(".blk")) ? coast : QStringLiteral("missing"));
+        put("ports", QString::number(s.CityList.Count()));
+        put("help", QFileInfo::exists(mainform->HelpPath()) ? mainform->HelpPath() : QStringLiteral("missing"));
+        put("picture", mainform->pictureLabel()->pixmap().isNull() ? QStringLiteral("missing")
+                                                                   : QStringLiteral("shown"));
         return 0;
     }
     const int rc = app.exec();

@@ -42,6 +42,22 @@ QString CountryCallingCode(const QString& localeName)
     return {};
 }
 
+ProgramLayout DetectLayout(const QString& executablePath, const QString& dataHome)
+{
+    ProgramLayout l;
+    const QString exeDir = QFileInfo(executablePath).absolutePath();
+    const QString share = QDir::cleanPath(exeDir + QStringLiteral("/../share/velmar"));
+    // An installed program lies in .../bin beside .../share/velmar; a program
+    // in a folder it may not write to is treated as installed as well, so
+    // nothing is ever written beside it.
+    const bool besideShare = QFileInfo(exeDir).fileName() == QLatin1String("bin") && QFileInfo(share).isDir();
+    const bool writable = QFileInfo(exeDir).isWritable();
+    l.installed = besideShare || !writable;
+    l.programDir = WithSlash(besideShare ? share : exeDir);
+    l.userDir = l.installed ? WithSlash(dataHome) : l.programDir;
+    return l;
+}
+
 bool StartUp(ProgramState& s, const StartupOptions& o)
 {
     s.ExecutablePath = o.executablePath;
@@ -50,9 +66,12 @@ bool StartUp(ProgramState& s, const StartupOptions& o)
     if (!edition) return false;
     s.Edition = *edition;
     s.PresentationMode = o.argumentCount > 0;
-    s.ProgramDir = WithSlash(QFileInfo(o.executablePath).absolutePath());
+    const ProgramLayout layout = DetectLayout(o.executablePath, o.dataHome.isEmpty() ? o.configDir : o.dataHome);
+    s.Installed = layout.installed;
+    s.InstallDir = layout.programDir;
+    s.ProgramDir = layout.programDir;
+    s.UserDir = layout.userDir;
     s.ConfigDir = WithSlash(o.configDir);
-    s.UserDir = s.ProgramDir;
     s.DataBox = GeoBox{};
     s.CurrentRecord = nullptr;
     s.RouteMode = false;
@@ -61,6 +80,7 @@ bool StartUp(ProgramState& s, const StartupOptions& o)
     if (!ReadConfiguration(s)) {
         ApplyFirstRunValues(s);
         SetUpDirectories(s);
+        RememberKeysNotTakenOver(s);
     }
     if (s.settings.Language.isEmpty()) s.settings.Language = CountryCallingCode(o.localeName);
     if (s.settings.Language.isEmpty()) s.settings.Language = QStringLiteral("49");

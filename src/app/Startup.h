@@ -20,7 +20,18 @@ struct StartupOptions {
     int argumentCount = 0;     // command-line arguments after the program name
     QString configDir;         // per-user configuration directory
     QString localeName;        // system locale, e.g. "de_DE"
+    QString dataHome;          // per-user data directory (installed mode)
 };
+
+// Where the program's files lie: installed (read-only in <prefix>/bin, files
+// in <prefix>/share/velmar, user files in dataHome) or portable (everything
+// beside the executable).
+struct ProgramLayout {
+    bool installed = false;
+    QString programDir; // read-only program files, ends with "/"
+    QString userDir;    // files the program writes, ends with "/"
+};
+ProgramLayout DetectLayout(const QString& executablePath, const QString& dataHome);
 
 // Steps up to the single-instance check. False when the executable name
 // holds no edition key: the program then ends silently.

@@ -121,6 +121,21 @@ bool ChartGps::InsideWindow(const GpsFix& f) const
     return f.Longitude > w.west && f.Longitude < w.east && f.Latitude > w.south && f.Latitude < w.north;
 }
 
+void ChartGps::StepToFixTime(const GpsFix& cur)
+{
+    if (!(s_.ForecastMode && !s_.RouteMode && s_.Slots.TimeStepHours > 0)) return;
+    try {
+        // A fix dated outside the forecast leaves the chart's time alone.
+        const long long slot = Round((cur.Time - s_.ForecastBaseTime) * 24) / s_.Slots.TimeStepHours + 1;
+        if (slot >= 1 && slot <= std::min<int>(72, s_.Slots.TimeSlotCount) && slot != s_.TimeIndex) {
+            s_.TimeIndex = static_cast<int>(slot);
+            s_.ShownTime = s_.ForecastBaseTime + s_.Slots.TimeStepHours * (s_.TimeIndex - 1) / 24.0;
+            if (ShowTimeText) ShowTimeText();
+        }
+    } catch (const RangeError&) {
+    }
+}
+
 void ChartGps::ShowGpsPosition()
 {
     const GpsFix& cur = receiver_.Current();
@@ -132,6 +147,8 @@ void ChartGps::ShowGpsPosition()
     if (SetPanel) SetPanel(2, GpsOkText);
     if (!InsideWindow(cur)) return;
     if (!previous_.HasPosition()) {
+        // The first position also sets the chart to its time.
+        StepToFixTime(cur);
         if (Repaint) Repaint();
         return;
     }
@@ -143,18 +160,7 @@ void ChartGps::ShowGpsPosition()
     const bool draw = (cur.Speed == 0 && previous_.Speed > 0) || (cur.Speed > 0 && previous_.Speed == 0) ||
                       !updated_ || km >= 0.5 || previous_.Status != QLatin1Char('A') || (cur.Speed > 0 && turn >= 15);
     if (!draw) return;
-    if (s_.ForecastMode && !s_.RouteMode && s_.Slots.TimeStepHours > 0) {
-        try {
-            // A fix dated outside the forecast leaves the chart's time alone.
-            const long long slot = Round((cur.Time - s_.ForecastBaseTime) * 24) / s_.Slots.TimeStepHours + 1;
-            if (slot >= 1 && slot <= std::min<int>(72, s_.Slots.TimeSlotCount) && slot != s_.TimeIndex) {
-                s_.TimeIndex = static_cast<int>(slot);
-                s_.ShownTime = s_.ForecastBaseTime + s_.Slots.TimeStepHours * (s_.TimeIndex - 1) / 24.0;
-                if (ShowTimeText) ShowTimeText();
-            }
-        } catch (const RangeError&) {
-        }
-    }
+    StepToFixTime(cur);
     if (s_.RouteMode && RouteChanged) RouteChanged();
     if (Repaint) Repaint();
 }

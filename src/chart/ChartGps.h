@@ -55,6 +55,8 @@ public:
 
 private:
     void ShowGpsPosition();
+    // In the forecast outside route planning: the slot of the fix's time.
+    void StepToFixTime(const GpsFix& fix);
     void lineReceived(const QString& line);
     bool InsideWindow(const GpsFix& f) const;
 

@@ -3,6 +3,7 @@
 #include "data/Messages.h"
 #include "chart/PointSelection.h"
 #include "chart/ToolIcons.h"
+#include "chart/ChartGps.h"
 #include "data/DataFiles.h"
 #include "data/DateTime.h"
 #include "data/Helpers.h"
@@ -10,6 +11,7 @@
 #include "data/TextFiles.h"
 #include "products/Printing.h"
 #include "data/Translation.h"
+#include "route/RouteEditor.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -146,6 +148,17 @@ ChartWindow::ChartWindow(ProgramState& state, QSize size, QWidget* parent) : QDi
                                         "Ende: Rechte Maustaste oder STRG und Mausklick.\nRechte Maustaste öffnet  Menü."));
     routeHintMemo_->setGeometry(10, 10, 380, 90);
     routeHintMemo_->hide();
+    gps_ = new ChartGps(s_, this);
+    gps_->SetPanel = [this](int i, const QString& text) { SetPanel(i, text); };
+    gps_->Repaint = [this] { Redraw(); };
+    gps_->ShowTimeText = [this] { ShowTimeText(); };
+    gps_->StateChanged = [this](bool on) {
+        items_["GPSStart"]->setChecked(on);
+        items_["GPSStop"]->setChecked(!on);
+        if (!on && s_.MarkedPoint < 0)
+            SetPanel(2, QStringLiteral("  ") + QString::number(s_.PointSelection.size()) + QLatin1Char(' ') + Str("STR1"));
+    };
+    route_ = new RouteEditor(s_, *this);
 
     // 1. Size from the main window's screen size; small buttons below 1000 pixels.
     chartSize_ = size;
@@ -212,6 +225,7 @@ void ChartWindow::BuildToolBar()
         FitProjection();
         SelectPoints();
         cache_.MarkDirty();
+        FollowMark();
         Redraw();
     });
     add("PlusButton")->installEventFilter(this);
@@ -234,8 +248,11 @@ void ChartWindow::BuildToolBar()
         s_.CurrentRecord = &s_.CurrentList().At(s_.MarkedPoint);
         if (ShowMeteogram) ShowMeteogram();
     });
-    connect(add("TBStrecke"), &QToolButton::clicked, this, [this] { NotYetBuilt(); });
-    connect(add("TBEnroute"), &QToolButton::clicked, this, [this] { NotYetBuilt(); });
+    connect(add("TBStrecke"), &QToolButton::clicked, this, [this] { route_->ToggleRoutePlanning(); });
+    connect(add("TBEnroute"), &QToolButton::clicked, this, [this] {
+        if (route_->ShowRouteSheet) route_->ShowRouteSheet();
+        else NotYetBuilt();
+    });
     connect(add("TipButton"), &QToolButton::clicked, this, [this] {
         routeHintMemo_->setVisible(!routeHintMemo_->isVisible());
         routeHintMemo_->raise();
@@ -327,7 +344,15 @@ void ChartWindow::BuildToolBar()
             [this] { QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + s_.settings.MailAddress)); });
     add("TBInfo", false, popAbout)->setPopupMode(QToolButton::InstantPopup);
     connect(add("TBSun"), &QToolButton::clicked, this, [this] { ShowSunMoon ? ShowSunMoon() : NotYetBuilt(); });
-    for (const char* item : {"GPSStart", "GPSStop"}) connect(items_[item], &QAction::triggered, this, [this] { NotYetBuilt(); });
+    {
+        auto* group = new QActionGroup(this);
+        for (const char* item : {"GPSStart", "GPSStop"}) {
+            items_[item]->setCheckable(true);
+            group->addAction(items_[item]);
+        }
+    }
+    connect(items_["GPSStart"], &QAction::triggered, this, [this] { gps_->StartGps(); });
+    connect(items_["GPSStop"], &QAction::triggered, this, [this] { gps_->StopGps(); });
 }
 
 QToolButton* ChartWindow::Button(const QString& name) const
@@ -435,11 +460,13 @@ bool ChartWindow::FullPassInto(QPainter& painter, QSize size, BaseMapCache* cach
     try {
         FitProjection();
         DrawChartPass(painter, size, s_.Projection, cache, BaseInput(), Scene());
-        if (s_.MarkedPoint >= 0 && !printing_) {
-            painter.setPen(QPen(ToQColor(s_.PlotColours[6]), 1));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawEllipse(QPoint(markX_, markY_), 16, 16);
-        }
+        route_->Paint(painter, s_.Projection);
+        if (!printing_)
+            if (const auto mark = MarkedPlace()) {
+                painter.setPen(QPen(ToQColor(s_.PlotColours[6]), 1));
+                painter.setBrush(Qt::NoBrush);
+                painter.drawEllipse(*mark, 16, 16);
+            }
         passError_.clear();
         return true;
     } catch (const std::exception& e) {
@@ -458,7 +485,8 @@ void ChartWindow::paintChart(QPainter& painter)
 {
     painter.fillRect(paintBox_->rect(), Qt::white);
     if (s_.CoastlineBase.isEmpty()) return;
-    FullPassInto(painter, chartSize_, printing_ ? nullptr : &cache_);
+    if (FullPassInto(painter, chartSize_, printing_ ? nullptr : &cache_) && !printing_)
+        gps_->PaintAfterPass(painter, s_.Projection);
 }
 
 QImage ChartWindow::RenderChart()
@@ -466,7 +494,7 @@ QImage ChartWindow::RenderChart()
     QImage img(chartSize_, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter painter(&img);
-    FullPassInto(painter, chartSize_, &cache_);
+    if (FullPassInto(painter, chartSize_, &cache_)) gps_->PaintAfterPass(painter, s_.Projection);
     return img;
 }
 
@@ -513,7 +541,12 @@ void ChartWindow::activated()
     else
         items_["Aktuell"]->setEnabled(true);
     items_["Ausblick"]->setVisible(OneOf(s_.Edition, {E::Tolvek, E::Dravona, E::Ostrevan, E::Quessel, E::Marvindo, E::Lindsor}));
+    // GPS: the items checked by "GPS On", and started at once when it is set.
+    items_["GPSStart"]->setChecked(s_.settings.GPSOn);
+    items_["GPSStop"]->setChecked(!s_.settings.GPSOn);
+    if (s_.settings.GPSOn && s_.Edition != E::Tolvek && !gps_->IsOn()) gps_->StartGps();
     cache_.MarkDirty();
+    route_->ChartActivated();
     Redraw();
 }
 
@@ -606,6 +639,7 @@ void ChartWindow::PrepareChartMode()
         if (a->objectName() == QLatin1String("TBBlock2")) a->setVisible(!OneOf(s_.Edition, {E::Marvindo, E::Lindsor}));
     if (QAction* vis = MenuItem(QStringLiteral("Sichtweite1")))
         vis->setEnabled(!OneOf(s_.Edition, {E::Dravona, E::Quessel, E::Marvindo, E::Lindsor}));
+    route_->ChartPrepared();
     Redraw();
 }
 
@@ -780,21 +814,43 @@ void ChartWindow::PlaceValuesMemo(int x, int y, const QStringList& lines)
     valuesMemo_->raise();
 }
 
+std::optional<QPoint> ChartWindow::MarkedPlace() const
+{
+    // From the point's position on every pass, so ring and box follow a zoom
+    // and a point found off the map is not ringed at all.
+    const StationList& list = s_.ForecastMode ? s_.ForecastList : s_.ObservationList;
+    if (s_.MarkedPoint < 0 || s_.MarkedPoint >= list.Count()) return std::nullopt;
+    const StationRecord& r = list.At(s_.MarkedPoint);
+    const GeoBox& w = s_.MapWindow;
+    if (!(r.Latitude <= w.north && r.Latitude >= w.south && r.Longitude >= w.west && r.Longitude <= w.east))
+        return std::nullopt;
+    try {
+        return QPoint(s_.Projection.LonToX(r.Longitude), s_.Projection.LatToY(r.Latitude));
+    } catch (const RangeError&) {
+        return std::nullopt;
+    }
+}
+
+void ChartWindow::FollowMark()
+{
+    if (s_.MarkedPoint < 0 || !valuesMemo_->isVisible()) return;
+    if (const auto mark = MarkedPlace()) valuesMemo_->move(mark->x() + 12, valuesMemo_->y() - lastMark_.y() + mark->y());
+    else valuesMemo_->hide();
+    if (const auto mark = MarkedPlace()) lastMark_ = *mark;
+}
+
 void ChartWindow::MarkPoint(int index)
 {
     const StationList& list = s_.CurrentList();
     if (index < 0 || index >= list.Count()) return;
     s_.MarkedPoint = index;
+    const auto mark = MarkedPlace();
+    if (!mark) return;
     const StationRecord& r = list.At(index);
-    try {
-        markX_ = s_.Projection.LonToX(r.Longitude);
-        markY_ = s_.Projection.LatToY(r.Latitude);
-    } catch (const RangeError&) {
-        return;
-    }
     SetPanel(2, r.StationName, true);
     Button(QStringLiteral("Bildbutton"))->setEnabled(s_.ForecastMode || s_.Edition == E::Tolvek);
-    PlaceValuesMemo(markX_, markY_, MemwerteLines(r, std::clamp(s_.TimeIndex, 1, 72), s_.settings.FFUnit));
+    lastMark_ = *mark;
+    PlaceValuesMemo(mark->x(), mark->y(), MemwerteLines(r, std::clamp(s_.TimeIndex, 1, 72), s_.settings.FFUnit));
     Redraw();
 }
 
@@ -908,10 +964,12 @@ void ChartWindow::mapPressed(QMouseEvent* e)
         } catch (const RangeError&) {
         }
         zoomStart_ = start;
+        zoomEnd_ = start; // a click without a drag ends where it began
         rubberBand_->setGeometry(QRect(start, QSize()));
         rubberBand_->show();
         return;
     }
+    if (route_->mapPressed(e)) return;
     if (s_.RouteMode || e->button() != Qt::LeftButton) return;
     valuesMemo_->hide();
     UnmarkPoint();
@@ -936,11 +994,16 @@ void ChartWindow::mapMoved(QMouseEvent* e)
                 end.setY(std::clamp(end.y(), p.LatToY(s_.MapWindow.north), p.LatToY(s_.MapWindow.south)));
             } catch (const RangeError&) {
             }
-            rubberBand_->setGeometry(QRect(zoomStart_, end).normalized());
+            zoomEnd_ = end;
+            // The corners themselves decide the window (ZoomWindow); the band
+            // only shows them, whichever way the drag went.
+            rubberBand_->setGeometry(QRect(QPoint(std::min(zoomStart_.x(), end.x()), std::min(zoomStart_.y(), end.y())),
+                                           QPoint(std::max(zoomStart_.x(), end.x()), std::max(zoomStart_.y(), end.y()))));
         }
         return;
     }
     hintLabel_->hide();
+    if (route_->mapMoved(e)) return;
     if (s_.MarkedPoint >= 0) return;
     try {
         if (!(pos.x() > p.LonToX(s_.MapWindow.west) && pos.x() < p.LonToX(s_.MapWindow.east) &&
@@ -968,15 +1031,16 @@ void ChartWindow::mapMoved(QMouseEvent* e)
     hintLabel_->raise();
 }
 
-void ChartWindow::mapReleased(QMouseEvent*)
+void ChartWindow::mapReleased(QMouseEvent* e)
 {
+    if (route_->mapReleased(e)) return;
     if (!zoomMode_ || !rubberBand_->isVisible()) return;
-    const QRect r = rubberBand_->geometry();
     rubberBand_->hide();
-    if (ZoomWindow(s_.Projection, r.topLeft(), r.bottomRight(), s_.MapWindow)) {
+    if (ZoomWindow(s_.Projection, zoomStart_, zoomEnd_, s_.MapWindow)) {
         FitProjection();
         SelectPoints();
         cache_.MarkDirty();
+        FollowMark();
     }
     EndZoom();
     Redraw();
@@ -1082,6 +1146,13 @@ int ChartWindow::ExportChartFrames(const QString& directory)
 void ChartWindow::closeChart()
 {
     rememberedForecastSlot_ = s_.ForecastMode ? s_.TimeIndex : 1;
+    {
+        // "GPS On" keeps whether GPS ran, for the next showing.
+        const bool gpsOn = gps_->IsOn();
+        gps_->StopGps();
+        s_.settings.GPSOn = gpsOn;
+    }
+    route_->ChartClosing();
     for (int i = 0; i <= 2; ++i) SetPanel(i, QStringLiteral(" "));
     animating_ = false;
     s_.RouteMode = false;

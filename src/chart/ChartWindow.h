@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <functional>
 #include <map>
+#include <optional>
 
 class QAction;
 class QListWidget;
@@ -24,7 +25,9 @@ class QToolButton;
 
 namespace velmar {
 
+class ChartGps;
 class ChartWindow;
+class RouteEditor;
 
 // The paint box: paints and takes the mouse by calling the chart's handlers.
 class ChartCanvas : public QWidget {
@@ -98,6 +101,10 @@ public:
     QWidget* searchBox() const { return searchBox_; }
     bool Animating() const { return animating_; }
     bool ZoomMode() const { return zoomMode_; }
+    // The boat's position from the GPS receiver.
+    ChartGps* gps() const { return gps_; }
+    // Route planning on this chart.
+    RouteEditor* routeEditor() const { return route_; }
     int RememberedElementIndex() const { return elementIndex_; }
     QSize ChartSize() const { return chartSize_; }
     // The picture of the current pass, drawn as the paint box would show it.
@@ -111,6 +118,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    friend class RouteEditor;
     void BuildToolBar();
     void SetPanel(int index, const QString& text, bool red = false);
     void FitProjection();
@@ -126,6 +134,8 @@ private:
     void KeyGroup(bool next);
     void NotYetBuilt();
     const StationRecord* TimeRecord() const;
+    std::optional<QPoint> MarkedPlace() const;
+    void FollowMark();
 
     ProgramState& s_;
     QSize chartSize_;
@@ -152,10 +162,12 @@ private:
     bool zoomMode_ = false;
     bool printing_ = false;
     bool listsFilled_ = false;
-    QPoint zoomStart_;
-    int markX_ = 0, markY_ = 0;
+    QPoint zoomStart_, zoomEnd_;
+    QPoint lastMark_; // where the values box was placed for the marked point
     std::vector<int> timeListSlots_;
     QString passError_; // the last drawing failure told to the user
+    ChartGps* gps_ = nullptr; // owned as a child object
+    RouteEditor* route_ = nullptr; // owned as a child object
 };
 
 } // namespace velmar

@@ -3,7 +3,6 @@
 #include "data/DateTime.h"
 #include "data/Settings.h"
 
-#include <QCollator>
 #include <QDateTime>
 #include <QDir>
 #include <QJsonDocument>
@@ -175,12 +174,16 @@ std::vector<QString> NmeaLineBuffer::Append(const QByteArray& bytes)
 
 QStringList SerialDeviceCandidates(const QString& devDir)
 {
-    QCollator natural;
-    natural.setNumericMode(true);
+    // Natural order: ttyS2 before ttyS10.
+    const auto number = [](const QString& name) {
+        int i = name.size();
+        while (i > 0 && name[i - 1].isDigit()) --i;
+        return std::make_pair(name.left(i), name.mid(i).toLongLong());
+    };
     QStringList all;
     for (const char* pattern : {"ttyUSB*", "ttyACM*", "ttyS*"}) {
         QStringList names = QDir(devDir).entryList({QString::fromLatin1(pattern)}, QDir::System | QDir::Files | QDir::Hidden);
-        std::sort(names.begin(), names.end(), [&](const QString& a, const QString& b) { return natural.compare(a, b) < 0; });
+        std::sort(names.begin(), names.end(), [&](const QString& a, const QString& b) { return number(a) < number(b); });
         for (const QString& n : names) all << QDir(devDir).filePath(n);
     }
     return all;

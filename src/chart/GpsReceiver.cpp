@@ -52,8 +52,8 @@ bool GpsReceiver::Start(const GpsSource& source, QString* reason)
         }
         connect(serial_, &QSerialPort::readyRead, this, &GpsReceiver::serialReadable);
         connect(serial_, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) {
-            // Unplugged: the device is gone; everything else is passing.
-            if (e == QSerialPort::ResourceError || e == QSerialPort::PermissionError)
+            // Unplugged: the device is gone (reads fail for good); time-outs pass.
+            if (e == QSerialPort::ResourceError || e == QSerialPort::PermissionError || e == QSerialPort::ReadError)
                 Fail(serial_ ? serial_->errorString() : QString());
         });
     } else {

@@ -251,6 +251,13 @@ void MergePastObservations(ProgramState& s, MessageSink& sink)
 
 void DeleteOldDataFiles(const QString& dir, int days)
 {
+    // Only ever in the data directory: an empty or relative path would mean
+    // wherever the program was started, and the home or root folder holds the
+    // user's own pictures and documents.
+    const QFileInfo d(dir);
+    if (dir.trimmed().isEmpty() || d.isRelative() || !d.isDir()) return;
+    const QString canonical = d.canonicalFilePath();
+    if (canonical == QLatin1String("/") || canonical == QFileInfo(QDir::homePath()).canonicalFilePath()) return;
     const double limit = Today() - days;
     for (const char* mask : {"*.a??", "*.vh?", "*.ve?", "*.vw?", "*.jpg", "*.f??", "*.r??", "*.pdf"}) {
         for (const QString& name : MatchingFiles(dir, QString::fromLatin1(mask))) {

@@ -108,6 +108,11 @@ QString FormatDateTime(const QString& format, double dateTime)
 {
     const DateParts p = DecodeDateTime(dateTime);
     const bool de = nameLanguage == NameLanguage::German;
+    // A value that is no date (not finite, far out of range) decodes to zero
+    // parts: its names are empty rather than read from before the tables.
+    const auto name = [](const char* const* table, int index, int count) {
+        return index >= 1 && index <= count ? QString::fromUtf8(table[index - 1]) : QString();
+    };
     QString out;
     const int n = format.size();
     auto run = [&](int i, QChar c) {
@@ -129,15 +134,15 @@ QString FormatDateTime(const QString& format, double dateTime)
             const int len = run(i, lc);
             if (len == 1) out += QString::number(p.day);
             else if (len == 2) out += Two(p.day);
-            else if (len == 3) out += QString::fromUtf8((de ? shortDaysDe : shortDaysEn)[p.dayOfWeek - 1]);
-            else out += QString::fromUtf8((de ? longDaysDe : longDaysEn)[p.dayOfWeek - 1]);
+            else if (len == 3) out += name(de ? shortDaysDe : shortDaysEn, p.dayOfWeek, 7);
+            else out += name(de ? longDaysDe : longDaysEn, p.dayOfWeek, 7);
             i += len;
         } else if (lc == QLatin1Char('m')) {
             const int len = run(i, lc);
             if (len == 1) out += QString::number(p.month);
             else if (len == 2) out += Two(p.month);
-            else if (len == 3) out += QString::fromUtf8((de ? shortMonthsDe : shortMonthsEn)[p.month - 1]);
-            else out += QString::fromUtf8((de ? longMonthsDe : longMonthsEn)[p.month - 1]);
+            else if (len == 3) out += name(de ? shortMonthsDe : shortMonthsEn, p.month, 12);
+            else out += name(de ? longMonthsDe : longMonthsEn, p.month, 12);
             i += len;
         } else if (lc == QLatin1Char('y')) {
             const int len = run(i, lc);

@@ -6,12 +6,17 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
 #include <cmath>
+#include <cstdio>
+#include <unistd.h>
 
 namespace velmar {
 
@@ -115,11 +120,40 @@ double UtcMinusLocal()
     return sign * ((a / 60) / 24.0 + (a % 60) / 1440.0);
 }
 
-void MoveFile(const QString& source, const QString& target)
+bool MoveFile(const QString& source, const QString& target)
 {
-    if (!QFile::exists(source)) return;
-    if (QFile::exists(target) && !QFile::remove(target)) return;
-    if (QFile::copy(source, target)) QFile::remove(source);
+    const QFileInfo from(source), to(target);
+    if (!from.isFile()) return false;
+    // Onto itself (also through another spelling or a link): nothing to do,
+    // and above all nothing to delete.
+    if (QDir::cleanPath(from.absoluteFilePath()) == QDir::cleanPath(to.absoluteFilePath()) ||
+        (to.exists() && from.canonicalFilePath() == to.canonicalFilePath()))
+        return true;
+    const QByteArray src = QFile::encodeName(from.absoluteFilePath());
+    const QByteArray dst = QFile::encodeName(to.absoluteFilePath());
+    // On one file system a rename replaces the target in one step.
+    if (::rename(src.constData(), dst.constData()) == 0) return true;
+    // Across file systems: a full copy beside the target first, renamed over
+    // it; the source goes only when the target is complete. On any failure
+    // the target and the source stay as they were.
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) return false;
+    QTemporaryFile out(to.absolutePath() + QStringLiteral("/.") + to.fileName() + QStringLiteral(".XXXXXX"));
+    if (!out.open()) return false;
+    QByteArray buffer;
+    while (!in.atEnd()) {
+        buffer = in.read(1 << 20);
+        if (buffer.isEmpty() && in.error() != QFileDevice::NoError) return false;
+        if (out.write(buffer) != buffer.size()) return false;
+    }
+    if (!out.flush() || ::fsync(out.handle()) != 0) return false;
+    out.setFileTime(from.lastModified(), QFileDevice::FileModificationTime); // the newest-file rule reads it
+    out.setPermissions(in.permissions());
+    if (::rename(QFile::encodeName(out.fileName()).constData(), dst.constData()) != 0) return false;
+    out.setAutoRemove(false);
+    in.close();
+    QFile::remove(source);
+    return true;
 }
 
 void Delay(int milliseconds)

@@ -29,8 +29,11 @@ double TextToReal(const QString& text, const QLocale& locale = QLocale());
 double DegMinToDegrees(double degMin);
 // UTC minus local time as a signed fraction of a day (at the current moment).
 double UtcMinusLocal();
-// Copy over the target, delete the source only when the copy succeeded.
-void MoveFile(const QString& source, const QString& target);
+// Moves a file over the target: renamed where it can be, else copied beside
+// the target and renamed over it, and the source deleted only then. A move
+// onto itself does nothing. False when the file did not arrive; the target
+// and the source are then as they were.
+bool MoveFile(const QString& source, const QString& target);
 // Waits while the event loop keeps running.
 void Delay(int milliseconds);
 // Diminishing-gap insertion sorts, ascending, in place.

@@ -1,5 +1,6 @@
 #include "data/ProgramState.h"
 
+#include <QFileInfo>
 #include <memory>
 
 namespace velmar {
@@ -11,6 +12,12 @@ ProgramState::ProgramState()
 {
     ForecastList.SetCurrentRecordSink(&CurrentRecord);
     ObservationList.SetCurrentRecordSink(&CurrentRecord);
+}
+
+QString ProgramState::ProgramFile(const QString& name) const
+{
+    if (Installed && !UserDir.isEmpty() && QFileInfo::exists(UserDir + name)) return UserDir + name;
+    return ProgramDir + name;
 }
 
 ProgramState& State()

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace velmar {
@@ -36,8 +37,23 @@ struct ProgramState {
     // own directory when it is writable (portable mode); the user's data
     // directory when the program is installed read-only. Ends with "/".
     QString UserDir;
+    // Installed mode: the program lies read-only in <prefix>/bin with its
+    // files in <prefix>/share/velmar; ProgramDir is then that share folder.
+    bool Installed = false;
+    QString InstallDir;     // ProgramDir as the installation gives it
     Settings settings;
     bool IniwriteAtLoad = false;
+    // What the configuration file held that this run could not take over, so
+    // that writing the file never loses it:
+    // - protected passwords this user's key cannot open ("FTP Pw" -> stored
+    //   text); written back unchanged until the user enters a new one;
+    std::map<QString, QString> UnopenedPasswords;
+    // - after a key that could not be read ("Grid=5O"), the keys whose values
+    //   were not taken from the file: "section/key" -> the text the program
+    //   would write for the value it uses instead. While the value stays so,
+    //   the file keeps its own text.
+    std::map<QString, QString> KeysNotTakenOver;
+    QString UnreadableKey; // "section/key" of the key that stopped reading
 
     // ---- data ----
     StationList ForecastList, ObservationList;
@@ -91,6 +107,10 @@ struct ProgramState {
     // ---- scales (set by the main window) ----
     double SymbolScale = 0.55 * 1024 / 640;
     double FontScale() const { return SymbolScale * 1.25; }
+
+    // A file that ships with the program: a newer copy that an update brought
+    // into the user's folder wins over the installed one.
+    QString ProgramFile(const QString& name) const;
 
     ProgramState();
     ProgramState(const ProgramState&) = delete;

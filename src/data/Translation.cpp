@@ -3,6 +3,8 @@
 #include "data/DateTime.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 #include <memory>
 
@@ -10,6 +12,7 @@ namespace velmar {
 namespace {
 Language current = Language::German;
 std::unique_ptr<QTranslator> translator;
+std::unique_ptr<QTranslator> qtTranslator; // Qt's own dialogs (print, file, font)
 
 QString NormalisedKey(const QString& key)
 {
@@ -33,6 +36,18 @@ bool SetLanguage(Language language)
     const QString file = language == Language::German ? QStringLiteral(":/i18n/velmar_de.qm")
                                                       : QStringLiteral(":/i18n/velmar_en.qm");
     if (!next->load(file)) return false;
+    // Qt's standard dialogs speak the program's language too; English needs
+    // no table. A missing table is no error: the dialogs stay English.
+    std::unique_ptr<QTranslator> nextQt;
+    if (language == Language::German) {
+        nextQt = std::make_unique<QTranslator>();
+        if (!nextQt->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qt"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            nextQt.reset();
+    }
+    if (qtTranslator) QCoreApplication::removeTranslator(qtTranslator.get());
+    qtTranslator = std::move(nextQt);
+    if (qtTranslator) QCoreApplication::installTranslator(qtTranslator.get());
     if (translator) QCoreApplication::removeTranslator(translator.get());
     translator = std::move(next);
     QCoreApplication::installTranslator(translator.get());
@@ -55,6 +70,8 @@ QString Caption(const char* window, const char* control, const char* property)
 {
     return Lookup(QByteArray(window) + '.' + control + '.' + property);
 }
+
+bool QtDialogsTranslated() { return qtTranslator != nullptr; }
 
 bool HasText(const QString& id) { return qtTrId(id.toUtf8().constData()) != id; }
 

@@ -19,6 +19,8 @@ Language LanguageForCode(const QString& code);
 QString Text(const char* window, const QString& key);
 // A caption: Caption("Mainform", "MMlabel1") is the control's "Caption".
 QString Caption(const char* window, const char* control, const char* property = "Caption");
+// Whether Qt's own dialogs got a table for the active language.
+bool QtDialogsTranslated();
 // Whether the active table holds the id.
 bool HasText(const QString& id);
 

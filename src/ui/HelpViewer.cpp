@@ -1,7 +1,9 @@
 #include "ui/HelpViewer.h"
 
 #include "data/ProgramState.h"
+#include "data/TextFiles.h"
 #include "data/Translation.h"
+#include "ui/ChmArchive.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -14,6 +16,7 @@
 #include <QKeySequence>
 #include <QPointer>
 #include <QShortcut>
+#include <QStringDecoder>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -46,6 +49,72 @@ QString SameFileKey(const QString& path)
     const QString canonical = fi.canonicalFilePath();
     return canonical.isEmpty() ? QDir::cleanPath(fi.absoluteFilePath()) : canonical;
 }
+
+QString DecodeHtml(const QByteArray& bytes)
+{
+    // A page that names no other encoding is UTF-8 when its bytes are, and
+    // otherwise Windows-1252, as help compilers write it.
+    const auto encoding = QStringConverter::encodingForHtml(bytes);
+    if (encoding && *encoding != QStringConverter::Utf8) {
+        QStringDecoder decode(*encoding);
+        return decode(bytes);
+    }
+    return DecodeText(bytes);
+}
+
+// Where the program keeps its files, for the help page that explains it.
+QString FilesParagraph()
+{
+    const ProgramState& s = State();
+    const bool de = German();
+    const auto row = [](const QString& what, const QString& dir) {
+        return QStringLiteral("<tr><td>%1</td><td><tt>%2</tt></td></tr>")
+            .arg(what.toHtmlEscaped(), QDir::toNativeSeparators(dir).toHtmlEscaped());
+    };
+    QString html = QStringLiteral("<p><b>%1</b></p><table cellpadding=\"2\">")
+                       .arg(s.Installed ? (de ? QStringLiteral("Dieses Programm läuft installiert.")
+                                              : QStringLiteral("This program runs installed."))
+                                        : (de ? QStringLiteral("Dieses Programm läuft portabel.")
+                                              : QStringLiteral("This program runs portable.")));
+    html += row(de ? QStringLiteral("Programmdateien") : QStringLiteral("Program files"), s.ProgramDir);
+    html += row(de ? QStringLiteral("Ihre Dateien") : QStringLiteral("Your files"), s.UserDir);
+    html += row(de ? QStringLiteral("Daten") : QStringLiteral("Data"), s.DataDir);
+    html += row(de ? QStringLiteral("Sicherungen") : QStringLiteral("Backups"), s.BackupDir);
+    html += QStringLiteral("</table>");
+    return html;
+}
+
+// The browser of the help window: plain HTML files beside the program, with
+// the current folders filled in, and the pages of compiled help files.
+class HelpBrowser : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+    std::unique_ptr<ChmArchive> chm;
+    QString chmPath;
+
+    QVariant loadResource(int type, const QUrl& name) override
+    {
+        if (name.scheme() == QLatin1String("chm")) {
+            if (!chm) return {};
+            const auto bytes = chm->Read(name.path());
+            if (!bytes) return {};
+            if (type == QTextDocument::HtmlResource || type == QTextDocument::StyleSheetResource)
+                return DecodeHtml(*bytes);
+            return *bytes;
+        }
+        if (type == QTextDocument::HtmlResource && name.isLocalFile()) {
+            QFile f(name.toLocalFile());
+            if (f.open(QIODevice::ReadOnly)) {
+                QString html = DecodeHtml(f.readAll());
+                html.replace(QStringLiteral("<!--velmar:files-->"), FilesParagraph());
+                return html;
+            }
+        }
+        return QTextBrowser::loadResource(type, name);
+    }
+};
+
+bool IsCompiledHelp(const QString& path) { return path.endsWith(QLatin1String(".chm"), Qt::CaseInsensitive); }
 
 } // namespace
 
@@ -81,7 +150,7 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window)
     bar->addStretch(1);
     layout->addLayout(bar);
 
-    browser_ = new QTextBrowser(this);
+    browser_ = new HelpBrowser(this);
     browser_->setObjectName(QStringLiteral("HelpBrowser"));
     browser_->setOpenExternalLinks(true);
     layout->addWidget(browser_, 1);
@@ -125,6 +194,24 @@ void HelpViewer::ShowTopic(const QString& filePath, const QString& topic)
     QUrl url = QUrl::fromLocalFile(fi.absoluteFilePath());
     if (!topic.isEmpty())
         url.setFragment(topic);
+    auto* browser = static_cast<HelpBrowser*>(browser_);
+    if (IsCompiledHelp(filePath)) {
+        // A compiled help file: its pages are read from the archive; a help
+        // context it maps opens its page, any other topic is an anchor on the
+        // default page.
+        if (browser->chmPath != fi.absoluteFilePath()) {
+            auto chm = std::make_unique<ChmArchive>();
+            if (!chm->Open(fi.absoluteFilePath()) || chm->DefaultTopic().isEmpty()) {
+                ShowMissing();
+                return;
+            }
+            browser->chm = std::move(chm);
+            browser->chmPath = fi.absoluteFilePath();
+        }
+        const QString page = browser->chm->TopicPage(topic);
+        url = QUrl(QStringLiteral("chm:") + (page.isEmpty() ? browser->chm->DefaultTopic() : page));
+        if (page.isEmpty() && !topic.isEmpty()) url.setFragment(topic);
+    }
     if (missing_) {
         // The message page is not part of the history.
         missing_ = false;

@@ -1,5 +1,6 @@
 list(APPEND WIDGET_SOURCES
   ui/DialogSink.cpp ui/DialogSink.h
+  ui/GuardedApplication.cpp ui/GuardedApplication.h
 )
 # The German and English tables, compiled with lrelease into the core library.
 set(VELMAR_TS_FILES

@@ -9,12 +9,13 @@ killed. Options:
   --log FILE            append "<peer address> <command>" for every command
   --cut N               close the data connection after N bytes of a download
   --lie                 with --cut: report the cut transfer as complete (226)
+  --rate B              send downloads at B bytes per second (to watch the progress)
 """
 import argparse
 import sys
 
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import DTPHandler, FTPHandler
+from pyftpdlib.handlers import DTPHandler, FTPHandler, ThrottledDTPHandler
 from pyftpdlib.servers import FTPServer
 import logging
 
@@ -26,6 +27,7 @@ ap.add_argument("--record")
 ap.add_argument("--log")
 ap.add_argument("--cut", type=int, default=0)
 ap.add_argument("--lie", action="store_true")
+ap.add_argument("--rate", type=int, default=0)
 args = ap.parse_args()
 logging.basicConfig(level=logging.CRITICAL)
 
@@ -85,6 +87,10 @@ else:
     Handler.authorizer = auth
 if args.cut:
     Handler.dtp_handler = CuttingDTP
+elif args.rate:
+    ThrottledDTPHandler.read_limit = args.rate
+    ThrottledDTPHandler.write_limit = args.rate
+    Handler.dtp_handler = ThrottledDTPHandler
 Handler.banner = "Velmar test server ready."
 Handler.auth_failed_timeout = 0.1  # answer a wrong password at once
 server = FTPServer(("127.0.0.1", 0), Handler)

@@ -1,4 +1,5 @@
 #include "app/Configuration.h"
+#include "app/IniFile.h"
 #include "app/SecretStore.h"
 #include "app/Startup.h"
 #include "support/TestSupport.h"
@@ -6,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -157,18 +159,133 @@ TEST(Configuration, MissingKeysTakeTheirMissingValues)
     EXPECT_EQ(s.settings.KartenIntervall, 10);
     EXPECT_EQ(s.settings.GPSPort, 1);
     EXPECT_EQ(s.PackageNumber, 0);
-    EXPECT_TRUE(s.DataDir.isEmpty()); // "Daten Pfad" missing: empty, as the file says
+    // "Daten Pfad" missing: never "here", the first-run place beside the program.
+    EXPECT_EQ(s.DataDir, inst.Dir() + "Daten/");
 }
 
-TEST(Configuration, FileWithoutProgramPathPutsBackupBesideTheCurrentDirectory)
+TEST(Configuration, MissingOrEmptyPathsNeverMeanTheCurrentDirectory)
 {
-    Installation inst;
-    WriteAll(IniPath(inst), "[Allgemeines]\nLoeschTag=5\n");
-    QDir::setCurrent(inst.Dir());
-    Start(inst);
-    EXPECT_TRUE(inst.state().ProgramDir.isEmpty());
-    EXPECT_EQ(inst.state().BackupDir, "bak/");
-    EXPECT_TRUE(QFileInfo(inst.Dir() + "bak").isDir());
+    for (const char* text : {"[Allgemeines]\nLoeschTag=5\n", "[Allgemeines]\nProgramm Pfad=\nDaten Pfad=  \n"}) {
+        Installation inst;
+        QTemporaryDir elsewhere; // where the program happens to be started
+        WriteAll(IniPath(inst), text);
+        QDir::setCurrent(elsewhere.path());
+        Start(inst);
+        const ProgramState& s = inst.state();
+        EXPECT_EQ(s.ProgramDir, inst.Dir()) << text;
+        EXPECT_EQ(s.DataDir, inst.Dir() + "Daten/") << text;
+        EXPECT_EQ(s.BackupDir, inst.Dir() + "bak/") << text;
+        EXPECT_TRUE(QFileInfo(inst.Dir() + "bak").isDir());
+        EXPECT_TRUE(QDir(elsewhere.path()).isEmpty()) << text;
+        QDir::setCurrent(QDir::tempPath());
+    }
+}
+
+// Every key as files written by older versions spell it, with a value that
+// differs from its first-run and missing value: read into the settings the
+// program uses, and written back under the same names.
+TEST(Configuration, AFileOfEveryKeyReadsIntoTheSettingsAndWritesTheSameKeys)
+{
+    Installation inst(EditionKind::Quessel);
+    const QByteArray file = "[Allgemeines]\nLoeschAutom=0\nLoeschTag=9\nLanguage=44\nSat_bk=1\nBmp_bk=1\nVh_bk=1\n"
+                            "XX_bk=1\nAkt_bk=1\nInfo=3\nDaten Export=0\nGrid=25\nFarbe Kueste=4\nBreite Kueste=3\n"
+                            "Grad Min=1\nFF Unit=2\n"
+                            "[Region]\nLast=s\nEastWest=w\nPaket=05\nPaketname=Kattegat\nNord=600\nSued=530\nWest=50\n"
+                            "Ost=150\nStrecke=Kiel-Korsoer\nKarte=extra\n"
+                            "[Schiffsdaten]\nName=Seeschwalbe\nClass=40\nMotor=5,5\nLimitsea=3\nLimitff=28\nmit Motor=0\n"
+                            "Schiffstyp=1\n"
+                            "[Modem/ISDN]\nDevice=Modem\nDevicenr=1\nDF\xc3\x9c Eintrag=Mobil\n"
+                            "[Server]\nLoginName=kunde42\nDF\xc3\x9c=0401234\nGruppen Name=segler\nFTP Name=ftpkunde\n"
+                            "FTP Automatisch=0\nClose Connection=0\nFTP Passive Mode=0\n"
+                            "[Plotoptions]\nDichte=4\nWind=0\n1_Plot=0\n2_Plot=1\nNurWindPfeil=1\nWindPfeiletc=0\n"
+                            "Temperatur=0\nDruck=0\nRain=0\nRain style=1\nRaster horizontal=1\nRaster vertikal=1\n"
+                            "Staedte=1\nMap=1\nSeewege=1\nRegionIV=1\n"
+                            "[Plotoptios]\nIcons=1\n"
+                            "[Drucker]\nFont Name=Liberation Mono\nFont Size=12\nColor=0\n"
+                            "[Abfolge]\nKarten Intervall=20\nBild Intervall=30\nFelddarstellung=1\nMeteogramme=1\n"
+                            "Automatisch=1\nIniwrite=0\nAnalyse=1\n24 Std=1\n48 Std=1\n72 Std=1\nSatbild=1\nLegende=2\n"
+                            "[Proxy/GPS]\nAddress=proxy.example\nPort=2121\nUser=proxyuser\nProxy=1\nProtocol=3\n"
+                            "GPS Port=2\nGPS On=1\n";
+    WriteAll(IniPath(inst), file);
+    // Written under a German locale, decimals carry a comma ("Motor=5,5").
+    const QLocale locale;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    Start(inst, 0, "de_DE");
+    const ProgramState& s = inst.state();
+    ASSERT_TRUE(s.UnreadableKey.isEmpty()) << s.UnreadableKey.toStdString();
+    const Settings& c = s.settings;
+    EXPECT_FALSE(c.LoeschAutom);
+    EXPECT_EQ(c.LoeschTag, 9);
+    EXPECT_EQ(c.Language, "44");
+    EXPECT_TRUE(c.Sat_bk && c.Bmp_bk && c.Vh_bk && c.XX_bk && c.Akt_bk);
+    EXPECT_EQ(c.Info, 3);
+    EXPECT_EQ(c.Grid, 25);
+    EXPECT_EQ(c.FarbeKueste, 4);
+    EXPECT_EQ(c.BreiteKueste, 3);
+    EXPECT_TRUE(c.GradMin);
+    EXPECT_EQ(c.FFUnit, 2);
+    EXPECT_EQ(s.RegionLetter, QChar('s'));
+    EXPECT_EQ(c.EastWest, "w");
+    EXPECT_EQ(s.PackageNumber, 5);
+    EXPECT_EQ(c.Paketname, "Kattegat");
+    EXPECT_DOUBLE_EQ(s.MapWindow.north, 60.0);
+    EXPECT_DOUBLE_EQ(s.MapWindow.south, 53.0);
+    EXPECT_DOUBLE_EQ(s.MapWindow.west, 5.0);
+    EXPECT_DOUBLE_EQ(s.MapWindow.east, 15.0);
+    EXPECT_EQ(c.Strecke, "Kiel-Korsoer");
+    EXPECT_EQ(c.Karte, "extra");
+    EXPECT_EQ(c.ShipName, "Seeschwalbe");
+    EXPECT_EQ(c.Class, 40);
+    EXPECT_DOUBLE_EQ(c.Motor, 5.5);
+    EXPECT_EQ(c.Limitsea, 3);
+    EXPECT_EQ(c.Limitff, 28);
+    EXPECT_FALSE(c.MitMotor);
+    EXPECT_TRUE(c.Schiffstyp);
+    EXPECT_EQ(c.Device, "Modem");
+    EXPECT_EQ(c.Connection, ConnectionKind::DirectDialUp);
+    EXPECT_EQ(c.DfueEintrag, "Mobil");
+    EXPECT_EQ(c.LoginName, "kunde42");
+    EXPECT_EQ(c.Dfue, "0401234");
+    EXPECT_EQ(c.GruppenName, "segler");
+    EXPECT_EQ(c.FTPName, "ftpkunde");
+    EXPECT_FALSE(c.FTPAutomatisch || c.CloseConnection || c.FTPPassiveMode);
+    EXPECT_EQ(c.Dichte, 4);
+    EXPECT_FALSE(c.Wind || c.Plot1 || c.WindPfeiletc || c.Temperatur || c.Druck || c.Rain);
+    EXPECT_TRUE(c.Plot2 && c.NurWindPfeil && c.RasterHorizontal && c.RasterVertikal && c.Staedte && c.Map);
+    EXPECT_TRUE(c.Seewege && c.RegionIV && c.Icons);
+    EXPECT_EQ(c.RainStyle, 1);
+    EXPECT_EQ(c.FontName, "Liberation Mono");
+    EXPECT_EQ(c.FontSize, 12);
+    EXPECT_FALSE(c.Color);
+    EXPECT_EQ(c.KartenIntervall, 20);
+    EXPECT_EQ(c.BildIntervall, 30);
+    EXPECT_TRUE(c.Felddarstellung && c.Meteogramme && c.Automatisch && c.Analyse && c.Std24 && c.Std48 &&
+                c.Std72 && c.Satbild);
+    EXPECT_EQ(c.Legende, 2);
+    EXPECT_EQ(c.ProxyAddress, "proxy.example");
+    EXPECT_EQ(c.ProxyPort, 2121);
+    EXPECT_EQ(c.ProxyUser, "proxyuser");
+    EXPECT_TRUE(c.Proxy);
+    EXPECT_EQ(c.ProxyProtocol, 3);
+    EXPECT_EQ(c.GPSPort, 2);
+    EXPECT_TRUE(c.GPSOn);
+
+    // Written back: the same key names in the same sections, with their values.
+    ASSERT_TRUE(WriteConfiguration(inst.state()));
+    IniFile before, after;
+    before.Parse(file);
+    ASSERT_TRUE(after.Load(IniPath(inst)));
+    QString section;
+    for (const QByteArray& line : file.split('\n')) {
+        const QString l = QString::fromUtf8(line);
+        if (l.startsWith('[')) section = l.mid(1, l.size() - 2);
+        if (!l.contains('=')) continue;
+        const QString key = l.left(l.indexOf('='));
+        const auto value = after.Value(section, key);
+        ASSERT_TRUE(value.has_value()) << (section + "/" + key).toStdString();
+        EXPECT_EQ(*value, *before.Value(section, key)) << (section + "/" + key).toStdString();
+    }
+    QLocale::setDefault(locale);
 }
 
 TEST(Configuration, PackageAndEastWestAndBoundsRules)
@@ -321,6 +438,73 @@ TEST(Configuration, Latin1FileKeepsItsNonAsciiKey)
     Start(inst);
     EXPECT_EQ(inst.state().settings.DfueEintrag, "T-Online");
     EXPECT_EQ(inst.state().settings.Dfue, "0401234");
+}
+
+TEST(Configuration, AKeyThatCannotBeReadLosesNothingElse)
+{
+    Installation inst;
+    WriteAll(IniPath(inst), "[Allgemeines]\nGrid=5O\nFF Unit=2\n[Schiffsdaten]\nName=Seeschwalbe\n"
+                            "[Server]\nLoginName=kunde42\nFTP Pw=$vsb1$irgendwas\n[Plotoptions]\nDichte=3\n");
+    Start(inst);
+    ProgramState& s = inst.state();
+    EXPECT_EQ(s.settings.Grid, 50);            // the bad key: read-and-default
+    EXPECT_TRUE(s.settings.ShipName.isEmpty()); // not read this run
+    ASSERT_TRUE(WriteConfiguration(s));
+    IniFile ini;
+    ASSERT_TRUE(ini.Load(IniPath(inst)));
+    EXPECT_EQ(ini.Value("Allgemeines", "Grid").value_or(""), "50"); // healed
+    EXPECT_EQ(ini.Value("Allgemeines", "FF Unit").value_or(""), "2");
+    EXPECT_EQ(ini.Value("Schiffsdaten", "Name").value_or(""), "Seeschwalbe");
+    EXPECT_EQ(ini.Value("Server", "LoginName").value_or(""), "kunde42");
+    EXPECT_EQ(ini.Value("Server", "FTP Pw").value_or(""), "$vsb1$irgendwas");
+    EXPECT_EQ(ini.Value("Plotoptions", "Dichte").value_or(""), "3");
+
+    // A value the user changes in this run is written.
+    s.settings.Dichte = 7;
+    ASSERT_TRUE(WriteConfiguration(s));
+    ASSERT_TRUE(ini.Load(IniPath(inst)));
+    EXPECT_EQ(ini.Value("Plotoptions", "Dichte").value_or(""), "7");
+    EXPECT_EQ(ini.Value("Schiffsdaten", "Name").value_or(""), "Seeschwalbe");
+}
+
+TEST(Configuration, APasswordThisUsersKeyCannotOpenIsKeptUntilANewOneIsEntered)
+{
+    Installation inst;
+    Start(inst);
+    inst.state().settings.FTPPw = "geheim";
+    ASSERT_TRUE(WriteConfiguration(inst.state()));
+    const QString stored = *[&] { IniFile i; i.Load(IniPath(inst)); return i.Value("Server", "FTP Pw"); }();
+    ASSERT_TRUE(stored.startsWith("$vsb1$"));
+    QFile::remove(inst.ConfigDir() + "velmar.key"); // lost, or another user's
+
+    Installation again;
+    QDir().mkpath(QFileInfo(IniPath(again)).absolutePath());
+    WriteAll(IniPath(again), ("[Server]\nFTP Pw=" + stored + "\n").toUtf8());
+    Start(again);
+    ProgramState& s = again.state();
+    EXPECT_TRUE(s.settings.FTPPw.isEmpty());
+    EXPECT_EQ(s.UnopenedPasswords.count("FTP Pw"), 1u);
+    ASSERT_TRUE(WriteConfiguration(s));
+    EXPECT_TRUE(ReadAll(IniPath(again)).contains("FTP Pw=" + stored)); // untouched
+
+    s.settings.FTPPw = "neu";
+    ASSERT_TRUE(WriteConfiguration(s));
+    EXPECT_FALSE(ReadAll(IniPath(again)).contains(stored));
+    EXPECT_TRUE(s.UnopenedPasswords.empty());
+}
+
+TEST(Configuration, AFailedWriteIsTold)
+{
+    Installation inst;
+    Start(inst);
+    test::CapturedMessages messages;
+    // The file's place is taken by a folder.
+    QFile::remove(IniPath(inst));
+    QDir().mkpath(IniPath(inst));
+    EXPECT_FALSE(WriteConfiguration(inst.state()));
+    ASSERT_EQ(messages.entries().size(), 1u);
+    EXPECT_EQ(messages.entries()[0].kind, CapturingSink::Kind::Error);
+    EXPECT_TRUE(messages.entries()[0].text.contains(IniPath(inst))) << messages.entries()[0].text.toStdString();
 }
 
 TEST(Configuration, FailedWriteLeavesTheOldFileIntact)

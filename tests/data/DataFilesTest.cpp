@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <utime.h>
 
 using namespace velmar;
@@ -259,4 +260,25 @@ TEST(DataFiles, DeletesOnlyOldFilesOfTheListedKinds)
     DeleteOldDataFiles(d, 4);
     QStringList left = QDir(d).entryList(QDir::Files, QDir::Name);
     EXPECT_EQ(left, (QStringList{"26010100.bmp", "26010100.vhk", "26010100.xxa", "26010100.z07"}));
+}
+
+TEST(DataFiles, DeletesNothingOutsideADataDirectory)
+{
+    // A missing data path must never come to mean the folder the program was
+    // started in, nor the user's home.
+    QTemporaryDir here;
+    velmar::test::WriteAll(here.path() + "/urlaub.jpg", "x");
+    const time_t old = time(nullptr) - 30 * 86400;
+    utimbuf t{old, old};
+    utime(QFile::encodeName(here.path() + "/urlaub.jpg").constData(), &t);
+    const QString cwd = QDir::currentPath();
+    QDir::setCurrent(here.path());
+    for (const QString& dir : {QString(), QString("  "), QString("."), QString("Daten")}) DeleteOldDataFiles(dir, 4);
+    QDir::setCurrent(cwd);
+    EXPECT_TRUE(QFileInfo::exists(here.path() + "/urlaub.jpg"));
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", here.path().toUtf8());
+    DeleteOldDataFiles(here.path() + "/", 4);
+    qputenv("HOME", home);
+    EXPECT_TRUE(QFileInfo::exists(here.path() + "/urlaub.jpg"));
 }

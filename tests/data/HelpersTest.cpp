@@ -1,10 +1,16 @@
+#include "data/DateTime.h"
 #include "data/Helpers.h"
 #include "data/Round.h"
 #include "support/TestSupport.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <cmath>
 #include <ctime>
+#include <limits>
 
 using namespace velmar;
 
@@ -129,6 +135,51 @@ TEST(Helpers, MoveFileCopiesThenDeletes)
     EXPECT_EQ(velmar::test::ReadAll(b), "new");
     MoveFile(a, b); // missing source: nothing happens
     EXPECT_EQ(velmar::test::ReadAll(b), "new");
+}
+
+TEST(Helpers, MoveFileOntoItselfKeepsTheOnlyCopy)
+{
+    QTemporaryDir dir;
+    const QString a = dir.path() + "/velmar49.chm";
+    velmar::test::WriteAll(a, "the only copy");
+    for (const QString& same : {a, dir.path() + "/./velmar49.chm", dir.path() + "/sub/../velmar49.chm"}) {
+        EXPECT_TRUE(MoveFile(a, same));
+        EXPECT_EQ(velmar::test::ReadAll(a), "the only copy") << same.toStdString();
+    }
+    QFile::link(a, dir.path() + "/link.chm");
+    MoveFile(a, dir.path() + "/link.chm");
+    EXPECT_EQ(velmar::test::ReadAll(a), "the only copy");
+}
+
+TEST(Helpers, MoveFileAcrossFileSystemsKeepsTheTargetUntilTheCopyIsComplete)
+{
+    // /dev/shm is another file system than the temporary folder on most machines;
+    // where it is not, the rename path is taken and the outcome is the same.
+    QTemporaryDir there(QDir::tempPath() + "/move-XXXXXX");
+    QTemporaryDir shm("/dev/shm/velmar-move-XXXXXX");
+    if (!shm.isValid()) GTEST_SKIP() << "no /dev/shm";
+    const QString a = shm.path() + "/26010100.vhn", b = there.path() + "/26010100.vhn";
+    velmar::test::WriteAll(a, QByteArray(300000, 'n'));
+    velmar::test::WriteAll(b, "old");
+    const QDateTime stamp = QDateTime::currentDateTime().addDays(-3);
+    QFile f(a);
+    f.open(QIODevice::ReadWrite);
+    f.setFileTime(stamp, QFileDevice::FileModificationTime);
+    f.close();
+    EXPECT_TRUE(MoveFile(a, b));
+    EXPECT_FALSE(QFile::exists(a));
+    EXPECT_EQ(velmar::test::ReadAll(b).size(), 300000);
+    EXPECT_LT(std::abs(QFileInfo(b).lastModified().secsTo(stamp)), 2); // the newest-file rule reads it
+    EXPECT_EQ(QDir(there.path()).entryList(QDir::Files | QDir::Hidden).size(), 1); // no temporary left
+}
+
+TEST(Helpers, FormatDateTimeOfANonDateGivesNoNames)
+{
+    for (double bad : {std::nan(""), 1e300, -1e300, std::numeric_limits<double>::infinity()}) {
+        const QString text = FormatDateTime("dddd d mmmm yyyy hh:nn", bad);
+        EXPECT_FALSE(text.isNull()) << bad;
+    }
+    EXPECT_EQ(FormatDateTime("ddd dd mmm yyyy", 46371.0), "Di 15 Dez 2026");
 }
 
 TEST(Helpers, SortsAscendingWithCompanion)

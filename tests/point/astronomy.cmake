@@ -4,3 +4,4 @@ velmar_add_tests(astronomy_tests
 )
 # The tool is run by the tests.
 add_dependencies(astronomy_tests velmar-astro)
+velmar_add_tests(sun_moon_window_tests WIDGETS ${CMAKE_CURRENT_LIST_DIR}/SunMoonWindowTest.cpp)

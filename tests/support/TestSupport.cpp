@@ -16,6 +16,8 @@ Installation::Installation(EditionKind edition, const QString& exeName)
     s.ExecutableName = name;
     s.Edition = edition;
     s.ProgramDir = Dir();
+    s.InstallDir = Dir();
+    s.UserDir = Dir();
     s.DataDir = DataDir();
     s.BackupDir = Dir() + QStringLiteral("bak/");
     s.UpdateDir = Dir() + QStringLiteral("update/");

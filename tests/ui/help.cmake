@@ -2,6 +2,7 @@
 velmar_add_tests(ui_help_tests WIDGETS
   ${CMAKE_CURRENT_LIST_DIR}/HelpViewerTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HelpFilesTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CompiledHelpTest.cpp
 )
 
 # The pages in data/help are generated from the templates in tools/help-pages.

@@ -1359,6 +1359,82 @@
         <source>Hilfe</source>
         <translation>Hilfe</translation>
     </message>
+    <message id="Pics.FPics.Caption">
+        <source>Karten und Satellitenbilder</source>
+        <translation>Karten und Satellitenbilder</translation>
+    </message>
+    <message id="Pics.STR1">
+        <source>Bodenanalyse</source>
+        <translation>Bodenanalyse</translation>
+    </message>
+    <message id="Pics.STR10">
+        <source>Wetterkarten /Eiskarte</source>
+        <translation>Wetterkarten /Eiskarte</translation>
+    </message>
+    <message id="Pics.STR11">
+        <source>Das Bild %1 ist beschädigt oder leer und kann nicht gezeigt werden.</source>
+        <translation>Das Bild %1 ist beschädigt oder leer und kann nicht gezeigt werden.</translation>
+    </message>
+    <message id="Pics.STR2">
+        <source>Vorhersage 1ter Tag</source>
+        <translation>Vorhersage 1ter Tag</translation>
+    </message>
+    <message id="Pics.STR3">
+        <source>Vorhersage 2ter Tag</source>
+        <translation>Vorhersage 2ter Tag</translation>
+    </message>
+    <message id="Pics.STR4">
+        <source>Vorhersage 3ter Tag</source>
+        <translation>Vorhersage 3ter Tag</translation>
+    </message>
+    <message id="Pics.STR5">
+        <source>Satellitenbild</source>
+        <translation>Satellitenbild</translation>
+    </message>
+    <message id="Pics.STR6">
+        <source>Satellitenfilm</source>
+        <translation>Satellitenfilm</translation>
+    </message>
+    <message id="Pics.STR7">
+        <source> zur Zeit nicht vorhanden</source>
+        <translation> zur Zeit nicht vorhanden</translation>
+    </message>
+    <message id="Pics.STR8">
+        <source>Eis-/Hurrikankarte</source>
+        <translation>Eis-/Hurrikankarte</translation>
+    </message>
+    <message id="Pics.STR9">
+        <source>Wetterkarten</source>
+        <translation>Wetterkarten</translation>
+    </message>
+    <message id="Pics.TBFilm.Hint">
+        <source>Animation</source>
+        <translation>Animation</translation>
+    </message>
+    <message id="Pics.TBHelp.Hint">
+        <source>Hilfe</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message id="Pics.TBNext.Hint">
+        <source>Einzelbild</source>
+        <translation>Einzelbild</translation>
+    </message>
+    <message id="Pics.TBPrint.Hint">
+        <source>Drucken</source>
+        <translation>Drucken</translation>
+    </message>
+    <message id="Pics.TBReturn.Hint">
+        <source>zurück</source>
+        <translation>zurück</translation>
+    </message>
+    <message id="Pics.TBSize.Hint">
+        <source>ändert Größe</source>
+        <translation>ändert Größe</translation>
+    </message>
+    <message id="Pics.TBStop.Hint">
+        <source>Animation anhalten</source>
+        <translation>Animation anhalten</translation>
+    </message>
     <message id="RouteEdit.STR1">
         <source>Es sind noch keine Strecken gespeichert.</source>
         <translation>Es sind noch keine Strecken gespeichert.</translation>

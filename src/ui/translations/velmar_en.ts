@@ -1359,6 +1359,82 @@
         <source>Hilfe</source>
         <translation>Help</translation>
     </message>
+    <message id="Pics.FPics.Caption">
+        <source>Karten und Satellitenbilder</source>
+        <translation>maps and satellite images</translation>
+    </message>
+    <message id="Pics.STR1">
+        <source>Bodenanalyse</source>
+        <translation>surface analysis</translation>
+    </message>
+    <message id="Pics.STR10">
+        <source>Wetterkarten /Eiskarte</source>
+        <translation>weather maps /ice map</translation>
+    </message>
+    <message id="Pics.STR11">
+        <source>Das Bild %1 ist beschädigt oder leer und kann nicht gezeigt werden.</source>
+        <translation>The picture %1 is damaged or empty and cannot be shown.</translation>
+    </message>
+    <message id="Pics.STR2">
+        <source>Vorhersage 1ter Tag</source>
+        <translation>prog chart 1st day</translation>
+    </message>
+    <message id="Pics.STR3">
+        <source>Vorhersage 2ter Tag</source>
+        <translation>prog chart 2nd day</translation>
+    </message>
+    <message id="Pics.STR4">
+        <source>Vorhersage 3ter Tag</source>
+        <translation>prog chart 3rd day</translation>
+    </message>
+    <message id="Pics.STR5">
+        <source>Satellitenbild</source>
+        <translation>satellite image</translation>
+    </message>
+    <message id="Pics.STR6">
+        <source>Satellitenfilm</source>
+        <translation>satellite film</translation>
+    </message>
+    <message id="Pics.STR7">
+        <source> zur Zeit nicht vorhanden</source>
+        <translation> not available at the moment</translation>
+    </message>
+    <message id="Pics.STR8">
+        <source>Eis-/Hurrikankarte</source>
+        <translation>Ice /hurrican chart</translation>
+    </message>
+    <message id="Pics.STR9">
+        <source>Wetterkarten</source>
+        <translation>weather maps</translation>
+    </message>
+    <message id="Pics.TBFilm.Hint">
+        <source>Animation</source>
+        <translation>animation</translation>
+    </message>
+    <message id="Pics.TBHelp.Hint">
+        <source>Hilfe</source>
+        <translation>help</translation>
+    </message>
+    <message id="Pics.TBNext.Hint">
+        <source>Einzelbild</source>
+        <translation>single image</translation>
+    </message>
+    <message id="Pics.TBPrint.Hint">
+        <source>Drucken</source>
+        <translation>print</translation>
+    </message>
+    <message id="Pics.TBReturn.Hint">
+        <source>zurück</source>
+        <translation>back</translation>
+    </message>
+    <message id="Pics.TBSize.Hint">
+        <source>ändert Größe</source>
+        <translation>change size</translation>
+    </message>
+    <message id="Pics.TBStop.Hint">
+        <source>Animation anhalten</source>
+        <translation>stop animation</translation>
+    </message>
     <message id="RouteEdit.STR1">
         <source>Es sind noch keine Strecken gespeichert.</source>
         <translation>No routes have been stored yet.</translation>

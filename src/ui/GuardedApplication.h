@@ -1,0 +1,28 @@
+#pragma once
+// The program's application object. Every user action reaches the program as
+// an event (a click, a key, a timer, a menu entry), so one guard here turns a
+// conversion, range or file error raised inside any handler into the
+// standard error message: it ends only that action, and the program keeps
+// running.
+#include <QApplication>
+
+namespace velmar {
+
+class GuardedApplication : public QApplication {
+    Q_OBJECT
+public:
+    GuardedApplication(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+    // Errors caught so far (tests read it).
+    int CaughtErrors() const { return caught_; }
+
+private:
+    int caught_ = 0;
+    bool reporting_ = false;
+};
+
+// The text of the standard error message for a caught error, in the active
+// language where the program knows the error.
+QString StandardErrorText(const std::exception& error);
+
+} // namespace velmar
