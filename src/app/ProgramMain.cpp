@@ -13,6 +13,7 @@
 #include "data/DataFiles.h"
 #include "ferries/TableStore.h"
 #include "point/MeteogramWindow.h"
+#include "point/SunMoonWindow.h"
 #include "route/RouteEditor.h"
 #include "products/TextReportsWindow.h"
 #include "ui/DialogSink.h"
@@ -76,6 +77,7 @@ int RunProgram(int argc, char** argv)
         chart->canvas()->unsetCursor();
     };
     chart->ShowMeteogram = [&] { meteogram->exec(); };
+    chart->ShowSunMoon = [&] { SunMoonWindow(SunMoonPlaceFor(s), chart.get()).exec(); };
     chart->ReloadData = [&s] { return LoadNewestData(s); };
     chart->ShowAbout = [&] { AboutBox(mainform->SavedTitle(), s, chart.get()).exec(); };
     chart->ShowHelp = [&](const QString& topic) { OpenHelp(mainform->HelpPath(), topic); };
