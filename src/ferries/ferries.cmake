@@ -1,0 +1,3 @@
+list(APPEND CORE_SOURCES
+  ferries/TableStore.cpp ferries/TableStore.h
+)

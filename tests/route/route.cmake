@@ -1,0 +1,2 @@
+velmar_add_tests(route_tests ${CMAKE_CURRENT_LIST_DIR}/RouteStoreTest.cpp)
+velmar_add_tests(route_editor_tests WIDGETS ${CMAKE_CURRENT_LIST_DIR}/RouteEditorTest.cpp)
