@@ -81,6 +81,8 @@ struct FtpClient::Private {
     QElapsedTimer sinceReport;
     QByteArray listBuf;
     int listMax = 0;
+    QString listName;
+    QByteArray listCommand; // kept alive while the handle uses it
     FtpReplyReader reader;
     std::size_t opFirstReply = 0;
     bool connected = false, greeted = false;
@@ -407,7 +409,8 @@ struct FtpClient::Private {
         if (what != Op::Retrieve && what != Op::List) curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
         if (what == Op::List) {
             listBuf.clear();
-            curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, ("LIST " + name).toUtf8().constData());
+            listCommand = ("LIST " + listName).toUtf8();
+            curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, listCommand.constData());
         }
         curl_multi_add_handle(multi, easy);
         stepTimer.start();
@@ -456,7 +459,8 @@ void FtpClient::Status(const QString& name)
 void FtpClient::List(const QString& name, int maxBytes)
 {
     d->listMax = std::max(0, maxBytes);
-    if (d->Start(Op::List, name, {})) d->Step();
+    d->listName = name;
+    if (d->Start(Op::List, QString(), {})) d->Step();
 }
 
 bool FtpClient::Retrieve(const QString& name, const QString& localPath)

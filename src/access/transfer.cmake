@@ -5,9 +5,11 @@ list(APPEND CORE_SOURCES
   access/FtpReplies.cpp access/FtpReplies.h
   access/FtpClient.cpp access/FtpClient.h
   access/TransferSession.cpp access/TransferSession.h
+  access/Cabinet.cpp access/Cabinet.h
 )
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(GCAB REQUIRED IMPORTED_TARGET libgcab-1.0)
 # The core library is made after the lists are read.
-cmake_language(DEFER CALL target_link_libraries velmar_core PUBLIC PkgConfig::CURL)
+cmake_language(DEFER CALL target_link_libraries velmar_core PUBLIC PkgConfig::CURL PkgConfig::GCAB)
 list(APPEND WIDGET_SOURCES access/TransferWindow.cpp access/TransferWindow.h)

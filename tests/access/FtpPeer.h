@@ -52,3 +52,63 @@ bool WaitFor(Pred pred, int ms = 10000)
 }
 
 } // namespace velmar::test
+
+#include <QDir>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+
+namespace velmar::test {
+
+// Debian's ftp-proxy in front of a server, on a free port of 127.0.0.1,
+// with "user@host:port" logins allowed.
+class FtpProxy {
+public:
+    static bool Installed() { return QFile::exists(QStringLiteral("/usr/sbin/ftp-proxy")); }
+
+    explicit FtpProxy(int serverPort)
+    {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost);
+        port_ = probe.serverPort();
+        probe.close();
+        const QString logDir = dir_.path() + QStringLiteral("/log");
+        QDir().mkpath(logDir);
+        QFile::setPermissions(logDir, QFileDevice::Permissions(0x7777)); // it writes as "nobody"
+        QFile::setPermissions(dir_.path(), QFileDevice::Permissions(0x7755));
+        const QString conf = dir_.path() + QStringLiteral("/ftp-proxy.conf");
+        QFile f(conf);
+        f.open(QIODevice::WriteOnly);
+        f.write(QStringLiteral("[-Global-]\nListen 127.0.0.1\nPort %1\nServerType standalone\nAllowMagicUser yes\n"
+                               "DestinationAddress 127.0.0.1\nDestinationPort %2\nUser nobody\nGroup nogroup\n"
+                               "PidFile %3/ftp-proxy.pid\nLogDestination %4/proxy.log\n")
+                    .arg(port_)
+                    .arg(serverPort)
+                    .arg(dir_.path(), logDir)
+                    .toUtf8());
+        f.close();
+        process_.setProcessChannelMode(QProcess::ForwardedChannels);
+        process_.start(QStringLiteral("/usr/sbin/ftp-proxy"), {QStringLiteral("-n"), QStringLiteral("-d"),
+                                                               QStringLiteral("-f"), conf});
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 5000) {
+            QTcpSocket s;
+            s.connectToHost(QHostAddress::LocalHost, quint16(port_));
+            if (s.waitForConnected(200)) break;
+            process_.waitForFinished(50);
+        }
+    }
+    ~FtpProxy()
+    {
+        process_.kill();
+        process_.waitForFinished(3000);
+    }
+    int port() const { return port_; }
+
+private:
+    QTemporaryDir dir_;
+    QProcess process_;
+    int port_ = 0;
+};
+
+} // namespace velmar::test

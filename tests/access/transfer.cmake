@@ -15,3 +15,7 @@ velmar_add_tests(access_fetch_tool_tests
   ${CMAKE_CURRENT_LIST_DIR}/FtpPeer.h
 )
 add_dependencies(access_fetch_tool_tests velmar-fetch)
+velmar_add_tests(access_proxy_tests
+  ${CMAKE_CURRENT_LIST_DIR}/ProxyTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FtpPeer.h
+)

@@ -129,6 +129,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "velmar-fetch: cannot read %s\n", config.toLocal8Bit().constData());
         return 2;
     }
+    s.PackageName = s.settings.Paketname;
+    s.RegionEastWest = s.settings.EastWest;
     SetLanguage(LanguageForCode(s.settings.Language.isEmpty() ? QStringLiteral("49") : s.settings.Language));
     if (!host.isEmpty()) s.settings.FTPHost = host;
     if (!dir.isEmpty()) s.DataDir = WithSlash(QFileInfo(dir).absoluteFilePath());
