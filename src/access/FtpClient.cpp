@@ -365,6 +365,13 @@ struct FtpClient::Private {
     {
         if (easy) RemoveEasy();
         if (SplitHostPort(ep.host).port == 0) return false;
+        // A line end inside a login text would smuggle in a command of its own.
+        auto unsafe = [](const QString& t) {
+            return t.contains(QLatin1Char('\r')) || t.contains(QLatin1Char('\n')) || t.contains(QChar(0));
+        };
+        if (unsafe(ep.user) || unsafe(ep.password)) return false;
+        for (const QString& c : ep.afterLogin)
+            if (unsafe(c)) return false;
         EnsureMulti();
         easy = curl_easy_init();
         if (!easy) return false;

@@ -92,7 +92,7 @@ TransferWindow::TransferWindow(const TransferRequest& request, QWidget* parent, 
         meter_->setVisible(false);
     }
     Retranslate();
-    resize(480, 230);
+    resize(480, 190);
 }
 
 TransferWindow::~TransferWindow() = default;

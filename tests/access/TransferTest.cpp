@@ -244,6 +244,19 @@ TEST_F(Fixture, NamesThatCouldSteerACommandOrPathAreRefused)
     }
 }
 
+TEST_F(Fixture, EmptyListOrALineEndInTheLoginFetchesNothing)
+{
+    FtpPeer peer({"--root", server.path()});
+    RecordingView empty;
+    EXPECT_EQ(RunTransfer(Request(peer.host(), {}), empty), TransferFailed);
+    EXPECT_EQ(empty.statuses.last(), T("STR5")) << "logged in, nothing to ask for, logged out";
+    auto r = Request(peer.host(), {"XRMainN.zip"});
+    r.settings.FTPName = "kunde\r\nDELE xrmainn.zip";
+    RecordingView view;
+    EXPECT_EQ(RunTransfer(r, view), TransferFailed);
+    EXPECT_EQ(view.notes, QStringList{"Login failed"});
+}
+
 TEST_F(Fixture, ProviderConnectionAnsweredNoTriesNothing)
 {
     auto r = Request("127.0.0.1:9", {"XRMainN.zip"});
