@@ -11,6 +11,15 @@
 
 namespace velmar {
 
+QPoint TurnedCorner(double along, double across, int x, int y, double course)
+{
+    int deg = 360 - static_cast<int>(std::trunc(course + 0.5));
+    if (deg > 360) deg -= 360;
+    const double r = deg * 0.0174531;
+    return QPoint(static_cast<int>(Round(across * std::cos(r) + x - along * std::sin(r))),
+                  static_cast<int>(Round(y - along * std::cos(r) - across * std::sin(r))));
+}
+
 void DrawBoat(QPainter& painter, int x, int y, const QColor& colour, double course, bool moving)
 {
     painter.save();
@@ -19,16 +28,8 @@ void DrawBoat(QPainter& painter, int x, int y, const QColor& colour, double cour
     painter.setPen(QPen(colour, 1));
     painter.setBrush(QBrush(colour, Qt::SolidPattern));
     if (moving) {
-        int deg = 360 - static_cast<int>(std::trunc(course + 0.5));
-        if (deg > 360) deg -= 360;
-        const double r = deg * 0.0174531;
-        const int corners[3][2] = {{-5, -5}, {8, 0}, {-6, 5}}; // along, across
-        QPoint pts[3];
-        for (int i = 0; i < 3; ++i) {
-            const double e = corners[i][0], f = corners[i][1];
-            pts[i] = QPoint(static_cast<int>(Round(f * std::cos(r) + x - e * std::sin(r))),
-                            static_cast<int>(Round(y - e * std::cos(r) - f * std::sin(r))));
-        }
+        const QPoint pts[3] = {TurnedCorner(-5, -5, x, y, course), TurnedCorner(8, 0, x, y, course),
+                               TurnedCorner(-6, 5, x, y, course)};
         painter.drawPolygon(pts, 3);
     } else {
         painter.drawEllipse(QPoint(x, y), 2, 2);

@@ -16,6 +16,10 @@ namespace velmar {
 
 struct ProgramState;
 
+// A corner given along and across a course, turned onto the screen around
+// (x, y) as the boat and the route arrows are drawn.
+QPoint TurnedCorner(double along, double across, int x, int y, double course);
+
 // The boat symbol: a triangle pointing along the course while moving, else
 // a dot in a ring.
 void DrawBoat(QPainter& painter, int x, int y, const QColor& colour, double course, bool moving);

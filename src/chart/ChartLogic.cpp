@@ -132,6 +132,7 @@ void DrawChartPass(QPainter& painter, QSize size, const MapProjection& p, BaseMa
         DrawBaseMapContent(painter, QRect(QPoint(0, 0), size), p, base);
     painter.setFont(ChartFont());
     if (scene.ports) DrawPorts(painter, *scene.ports, p, scene.mapWindow, scene.colours);
+    if (scene.overlays) scene.overlays(painter, p);
     if (!scene.list) return;
     auto plot = [&](int index) {
         const StationRecord& r = scene.list->At(index);

@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 class QPainter;
@@ -64,6 +65,8 @@ struct ChartScene {
     QString plotString = QStringLiteral("F");
     PlotStyle style;
     const PortList* ports = nullptr; // shown when set
+    // Overlays drawn after the ports and before the plots (sea areas and routes).
+    std::function<void(QPainter&, const MapProjection&)> overlays;
     GeoBox mapWindow;
     std::array<Colour, 12> colours = DefaultPlotColours;
 };

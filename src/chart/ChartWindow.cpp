@@ -4,6 +4,7 @@
 #include "chart/PointSelection.h"
 #include "chart/ToolIcons.h"
 #include "chart/ChartGps.h"
+#include "chart/SeaAreaView.h"
 #include "data/DataFiles.h"
 #include "data/DateTime.h"
 #include "data/Helpers.h"
@@ -149,6 +150,7 @@ ChartWindow::ChartWindow(ProgramState& state, QSize size, QWidget* parent) : QDi
     routeHintMemo_->setGeometry(10, 10, 380, 90);
     routeHintMemo_->hide();
     gps_ = new ChartGps(s_, this);
+    seaAreas_ = new SeaAreaView(s_, *this);
     gps_->SetPanel = [this](int i, const QString& text) { SetPanel(i, text); };
     gps_->Repaint = [this] { Redraw(); };
     gps_->ShowTimeText = [this] { ShowTimeText(); };
@@ -440,6 +442,7 @@ ChartScene ChartWindow::Scene(bool onlyMarked) const
     scene.style.PeriodShown = !OneOf(s_.Edition, {E::Dravona, E::Quessel});
     scene.style.FontHeight = -12;
     scene.ports = s_.settings.Staedte && !s_.PortsUnavailable ? &s_.CityList : nullptr;
+    scene.overlays = [this](QPainter& painter, const MapProjection& p) { seaAreas_->Paint(painter, p); };
     scene.mapWindow = s_.MapWindow;
     scene.colours = s_.PlotColours;
     return scene;
@@ -524,6 +527,7 @@ void ChartWindow::activated()
     SetPanel(1, QStringLiteral("Wind [kt]"));
     listsFilled_ = false;
     Button(QStringLiteral("TBRegion4"))->setEnabled(s_.Edition == E::Quessel && !s_.SeaAreasUnavailable);
+    seaAreas_->SwitchOff();
     PrepareChartMode();
     CheckDataAge();
     rememberedForecastSlot_ = 1;
@@ -1004,6 +1008,7 @@ void ChartWindow::mapMoved(QMouseEvent* e)
     }
     hintLabel_->hide();
     if (route_->mapMoved(e)) return;
+    if (seaAreas_->mapMoved(pos)) return;
     if (s_.MarkedPoint >= 0) return;
     try {
         if (!(pos.x() > p.LonToX(s_.MapWindow.west) && pos.x() < p.LonToX(s_.MapWindow.east) &&
@@ -1102,6 +1107,7 @@ int ChartWindow::ExportChartFrames(const QString& directory)
 {
     s_.PlotString = QStringLiteral("F");
     listsFilled_ = false;
+    seaAreas_->SwitchOff();
     Button(QStringLiteral("TBRegion4"))->setEnabled(false);
     items_["Haefen1"]->setEnabled(false);
     items_["Seewege1"]->setEnabled(false);
@@ -1146,6 +1152,7 @@ int ChartWindow::ExportChartFrames(const QString& directory)
 void ChartWindow::closeChart()
 {
     rememberedForecastSlot_ = s_.ForecastMode ? s_.TimeIndex : 1;
+    seaAreas_->SwitchOff();
     {
         // "GPS On" keeps whether GPS ran, for the next showing.
         const bool gpsOn = gps_->IsOn();

@@ -26,6 +26,7 @@ class QToolButton;
 namespace velmar {
 
 class ChartGps;
+class SeaAreaView;
 class ChartWindow;
 class RouteEditor;
 
@@ -103,6 +104,8 @@ public:
     bool ZoomMode() const { return zoomMode_; }
     // The boat's position from the GPS receiver.
     ChartGps* gps() const { return gps_; }
+    // The sea areas and sea routes over the chart.
+    SeaAreaView* seaAreas() const { return seaAreas_; }
     // Route planning on this chart.
     RouteEditor* routeEditor() const { return route_; }
     int RememberedElementIndex() const { return elementIndex_; }
@@ -167,6 +170,8 @@ private:
     std::vector<int> timeListSlots_;
     QString passError_; // the last drawing failure told to the user
     ChartGps* gps_ = nullptr; // owned as a child object
+    friend class SeaAreaView;
+    SeaAreaView* seaAreas_ = nullptr; // owned as a child object
     RouteEditor* route_ = nullptr; // owned as a child object
 };
 

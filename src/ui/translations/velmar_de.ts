@@ -719,6 +719,22 @@
         <source>mehr Stationen (rechte Maustaste: alle)</source>
         <translation>mehr Stationen (rechte Maustaste: alle)</translation>
     </message>
+    <message id="Karte.Reg4B1.Caption">
+        <source>Ostsee, Vorhersage bis Mitternacht</source>
+        <translation>Ostsee, Vorhersage bis Mitternacht</translation>
+    </message>
+    <message id="Karte.Reg4B2.Caption">
+        <source>          bis morgen Mittag</source>
+        <translation>          bis morgen Mittag</translation>
+    </message>
+    <message id="Karte.Reg4N1.Caption">
+        <source>Nordsee, Vorhersage bis Mitternacht</source>
+        <translation>Nordsee, Vorhersage bis Mitternacht</translation>
+    </message>
+    <message id="Karte.Reg4N2.Caption">
+        <source>              bis morgen Mittag</source>
+        <translation>              bis morgen Mittag</translation>
+    </message>
     <message id="Karte.Returnbutton.Hint">
         <source>zurück</source>
         <translation>zurück</translation>

@@ -719,6 +719,22 @@
         <source>mehr Stationen (rechte Maustaste: alle)</source>
         <translation>more stations (right button: all)</translation>
     </message>
+    <message id="Karte.Reg4B1.Caption">
+        <source>Ostsee, Vorhersage bis Mitternacht</source>
+        <translation>baltic, forecast until midnight</translation>
+    </message>
+    <message id="Karte.Reg4B2.Caption">
+        <source>          bis morgen Mittag</source>
+        <translation>         until tomorrow noon</translation>
+    </message>
+    <message id="Karte.Reg4N1.Caption">
+        <source>Nordsee, Vorhersage bis Mitternacht</source>
+        <translation>north sea, forecast until midnight</translation>
+    </message>
+    <message id="Karte.Reg4N2.Caption">
+        <source>              bis morgen Mittag</source>
+        <translation>             until tomorrow noon</translation>
+    </message>
     <message id="Karte.Returnbutton.Hint">
         <source>zurück</source>
         <translation>back</translation>
@@ -1029,7 +1045,7 @@
     </message>
     <message id="Karte.nichtanzeigen.Caption">
         <source>nicht anzeigen</source>
-        <translation>do not show</translation>
+        <translation>clear layers</translation>
     </message>
     <message id="Karte.suchen1.Caption">
         <source>Suchen</source>
