@@ -192,6 +192,18 @@ TEST_F(Fixture, FaultsGiveTheirMessageAndLeaveTheDataAlone)
     }
 }
 
+TEST_F(Fixture, ActiveModeDownloadArrives)
+{
+    const QByteArray a = Zip(50000);
+    Write(server.path() + "/xrmainn.zip", a);
+    FtpPeer peer({"--root", server.path()});
+    auto r = Request(peer.host(), {"XRMainN.zip"});
+    r.settings.FTPPassiveMode = false;
+    RecordingView view;
+    EXPECT_EQ(RunTransfer(r, view), TransferSucceeded) << view.notes.join("|").toStdString();
+    EXPECT_EQ(Read(dataDir() + "xrmainn.zip"), a);
+}
+
 TEST_F(Fixture, SilentServerEndsWithTheTimeoutText)
 {
     QTcpServer silent; // accepts, never says a word

@@ -135,6 +135,21 @@ TEST_F(WindowFixture, TinyPackageKeepsTheWindowUntilCancelled)
     EXPECT_FALSE(QFile::exists(data.path() + "/xrmainn.zip"));
 }
 
+TEST_F(WindowFixture, FollowsTheLanguage)
+{
+    TransferRequest r;
+    r.phoneBookMode = true;
+    TransferWindow w(r, nullptr, ScriptedDialUp::FromDescription("entries=A"));
+    EXPECT_EQ(w.CancelAction()->text(), "Abbruch");
+    SetLanguage(Language::English);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.CancelAction()->text(), "cancel");
+    EXPECT_EQ(w.CloseAction()->text(), "Close");
+    SetLanguage(Language::German);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.CloseAction()->text(), "Schliessen");
+}
+
 TEST_F(WindowFixture, ClosingByTheFrameCancels)
 {
     auto r = Request("127.0.0.1:9");
