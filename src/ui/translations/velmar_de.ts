@@ -1451,6 +1451,346 @@
         <source>Animation anhalten</source>
         <translation>Animation anhalten</translation>
     </message>
+    <message id="RegOst.LBGebiete.Item0">
+        <source>Lübecker Bucht</source>
+        <translation>Lübecker Bucht</translation>
+    </message>
+    <message id="RegOst.LBGebiete.Item1">
+        <source>Kieler Bucht</source>
+        <translation>Kieler Bucht</translation>
+    </message>
+    <message id="RegOst.LBGebiete.Item2">
+        <source>Südwestl. Ostsee</source>
+        <translation>Südwestl. Ostsee</translation>
+    </message>
+    <message id="RegOst.LBGebiete.Item3">
+        <source>Rügen Bornholm</source>
+        <translation>Rügen Bornholm</translation>
+    </message>
+    <message id="RegOst.LBGebiete.Item4">
+        <source>Rund Skagen</source>
+        <translation>Rund Skagen</translation>
+    </message>
+    <message id="RegOst.LBGebiete.Item5">
+        <source>Rund Fünen</source>
+        <translation>Rund Fünen</translation>
+    </message>
+    <message id="RegOst.LBGebiete.Item6">
+        <source>Kattegatt</source>
+        <translation>Kattegatt</translation>
+    </message>
+    <message id="RegOst.LBGebiete.Item7">
+        <source>Marvindo 1</source>
+        <translation>Marvindo 1</translation>
+    </message>
+    <message id="RegOst.LBGebiete.Item8">
+        <source>Marvindo 2</source>
+        <translation>Marvindo 2</translation>
+    </message>
+    <message id="RegOst.RegOst.Caption">
+        <source>Marvindo Gebiete Ost</source>
+        <translation>Marvindo Gebiete Ost</translation>
+    </message>
+    <message id="RegOstS.LBGebiete.Item0">
+        <source>Marvindo 12</source>
+        <translation>Marvindo 12</translation>
+    </message>
+    <message id="RegOstS.LBGebiete.Item1">
+        <source>Adria Nord</source>
+        <translation>Adria Nord</translation>
+    </message>
+    <message id="RegOstS.LBGebiete.Item2">
+        <source>Adria Süd</source>
+        <translation>Adria Süd</translation>
+    </message>
+    <message id="RegOstS.LBGebiete.Item3">
+        <source>Adria West</source>
+        <translation>Adria West</translation>
+    </message>
+    <message id="RegOstS.LBGebiete.Item4">
+        <source>Marvindo 14</source>
+        <translation>Marvindo 14</translation>
+    </message>
+    <message id="RegOstS.LBGebiete.Item5">
+        <source>Marvindo 15</source>
+        <translation>Marvindo 15</translation>
+    </message>
+    <message id="RegOstS.LBGebiete.Item6">
+        <source>Marvindo 16</source>
+        <translation>Marvindo 16</translation>
+    </message>
+    <message id="RegOstS.LBGebiete.Item7">
+        <source>Marvindo 17</source>
+        <translation>Marvindo 17</translation>
+    </message>
+    <message id="RegOstS.LBGebiete.Item8">
+        <source>Marvindo 18</source>
+        <translation>Marvindo 18</translation>
+    </message>
+    <message id="RegOstS.RegOstS.Caption">
+        <source>Marvindo Gebiete Ost Südeuropa</source>
+        <translation>Marvindo Gebiete Ost Südeuropa</translation>
+    </message>
+    <message id="RegWest.LBGebiete.Item0">
+        <source>Marvindo 3</source>
+        <translation>Marvindo 3</translation>
+    </message>
+    <message id="RegWest.LBGebiete.Item1">
+        <source>Marvindo 4</source>
+        <translation>Marvindo 4</translation>
+    </message>
+    <message id="RegWest.LBGebiete.Item2">
+        <source>Marvindo 5</source>
+        <translation>Marvindo 5</translation>
+    </message>
+    <message id="RegWest.LBGebiete.Item3">
+        <source>Marvindo 6</source>
+        <translation>Marvindo 6</translation>
+    </message>
+    <message id="RegWest.LBGebiete.Item4">
+        <source>IJsselmeer</source>
+        <translation>IJsselmeer</translation>
+    </message>
+    <message id="RegWest.LBGebiete.Item5">
+        <source>Westfriesische Inseln</source>
+        <translation>Westfriesische Inseln</translation>
+    </message>
+    <message id="RegWest.LBGebiete.Item6">
+        <source>Deutsche Bucht</source>
+        <translation>Deutsche Bucht</translation>
+    </message>
+    <message id="RegWest.LBGebiete.Item7">
+        <source>Westl Jütland</source>
+        <translation>Westl Jütland</translation>
+    </message>
+    <message id="RegWest.LBGebiete.Item8">
+        <source>Marvindo 7</source>
+        <translation>Marvindo 7</translation>
+    </message>
+    <message id="RegWest.RegWest.Caption">
+        <source>Marvindo Gebiete West</source>
+        <translation>Marvindo Gebiete West</translation>
+    </message>
+    <message id="RegWestS.LBGebiete.Item0">
+        <source>Marvindo 8</source>
+        <translation>Marvindo 8</translation>
+    </message>
+    <message id="RegWestS.LBGebiete.Item1">
+        <source>Marvindo 9</source>
+        <translation>Marvindo 9</translation>
+    </message>
+    <message id="RegWestS.LBGebiete.Item2">
+        <source>Balearen</source>
+        <translation>Balearen</translation>
+    </message>
+    <message id="RegWestS.LBGebiete.Item3">
+        <source>Cote d'Azur</source>
+        <translation>Cote d'Azur</translation>
+    </message>
+    <message id="RegWestS.LBGebiete.Item4">
+        <source>Corse</source>
+        <translation>Corse</translation>
+    </message>
+    <message id="RegWestS.LBGebiete.Item5">
+        <source>Sardinien</source>
+        <translation>Sardinien</translation>
+    </message>
+    <message id="RegWestS.LBGebiete.Item6">
+        <source>Tyrrhenisches Meer</source>
+        <translation>Tyrrhenisches Meer</translation>
+    </message>
+    <message id="RegWestS.LBGebiete.Item7">
+        <source>Elba </source>
+        <translation>Elba </translation>
+    </message>
+    <message id="RegWestS.LBGebiete.Item8">
+        <source>Marvindo 11</source>
+        <translation>Marvindo 11</translation>
+    </message>
+    <message id="RegWestS.RegWestS.Caption">
+        <source>Marvindo Gebiete West Südeuropa</source>
+        <translation>Marvindo Gebiete West Südeuropa</translation>
+    </message>
+    <message id="RegionalOst.LBGebiete.Item0">
+        <source>OstseeWestteil</source>
+        <translation>OstseeWestteil</translation>
+    </message>
+    <message id="RegionalOst.LBGebiete.Item1">
+        <source>OstseeNordostteil</source>
+        <translation>OstseeNordostteil</translation>
+    </message>
+    <message id="RegionalOst.LBGebiete.Item2">
+        <source>Lindsor 1</source>
+        <translation>Lindsor 1</translation>
+    </message>
+    <message id="RegionalOst.LBGebiete.Item3">
+        <source>Skagerak</source>
+        <translation>Skagerak</translation>
+    </message>
+    <message id="RegionalOst.LBGebiete.Item4">
+        <source>Kattegatt</source>
+        <translation>Kattegatt</translation>
+    </message>
+    <message id="RegionalOst.LBGebiete.Item5">
+        <source>Westliche Ostsee</source>
+        <translation>Westliche Ostsee</translation>
+    </message>
+    <message id="RegionalOst.LBGebiete.Item6">
+        <source>Zentrale Ostsee</source>
+        <translation>Zentrale Ostsee</translation>
+    </message>
+    <message id="RegionalOst.LBGebiete.Item7">
+        <source>Nördliche Ostsee</source>
+        <translation>Nördliche Ostsee</translation>
+    </message>
+    <message id="RegionalOst.LBGebiete.Item8">
+        <source>Bottn. Meerbusen</source>
+        <translation>Bottn. Meerbusen</translation>
+    </message>
+    <message id="RegionalOst.RegionalOst.Caption">
+        <source>Gebiete Nordeuropa Ost</source>
+        <translation>Gebiete Nordeuropa Ost</translation>
+    </message>
+    <message id="RegionalOstS.LBGebiete.Item0">
+        <source>Adria</source>
+        <translation>Adria</translation>
+    </message>
+    <message id="RegionalOstS.LBGebiete.Item1">
+        <source>Ionisches Meer</source>
+        <translation>Ionisches Meer</translation>
+    </message>
+    <message id="RegionalOstS.LBGebiete.Item2">
+        <source>Malta</source>
+        <translation>Malta</translation>
+    </message>
+    <message id="RegionalOstS.LBGebiete.Item3">
+        <source>Ägäis</source>
+        <translation>Ägäis</translation>
+    </message>
+    <message id="RegionalOstS.LBGebiete.Item4">
+        <source>Kreta</source>
+        <translation>Kreta</translation>
+    </message>
+    <message id="RegionalOstS.LBGebiete.Item5">
+        <source>Golf von Antalya</source>
+        <translation>Golf von Antalya</translation>
+    </message>
+    <message id="RegionalOstS.LBGebiete.Item6">
+        <source>Lindsor 7</source>
+        <translation>Lindsor 7</translation>
+    </message>
+    <message id="RegionalOstS.LBGebiete.Item7">
+        <source>Lindsor 8</source>
+        <translation>Lindsor 8</translation>
+    </message>
+    <message id="RegionalOstS.LBGebiete.Item8">
+        <source>Lindsor 9</source>
+        <translation>Lindsor 9</translation>
+    </message>
+    <message id="RegionalOstS.RegionalOstS.Caption">
+        <source>Gebiete Südeuropa Ost</source>
+        <translation>Gebiete Südeuropa Ost</translation>
+    </message>
+    <message id="RegionalWest.LBGebiete.Item0">
+        <source>Keltische See</source>
+        <translation>Keltische See</translation>
+    </message>
+    <message id="RegionalWest.LBGebiete.Item1">
+        <source>Irland</source>
+        <translation>Irland</translation>
+    </message>
+    <message id="RegionalWest.LBGebiete.Item2">
+        <source>Orkneys</source>
+        <translation>Orkneys</translation>
+    </message>
+    <message id="RegionalWest.LBGebiete.Item3">
+        <source>Westl Norwegen</source>
+        <translation>Westl Norwegen</translation>
+    </message>
+    <message id="RegionalWest.LBGebiete.Item4">
+        <source>Mittl Nordsee</source>
+        <translation>Mittl Nordsee</translation>
+    </message>
+    <message id="RegionalWest.LBGebiete.Item5">
+        <source>Engl Kanal</source>
+        <translation>Engl Kanal</translation>
+    </message>
+    <message id="RegionalWest.LBGebiete.Item6">
+        <source>Lindsor 3</source>
+        <translation>Lindsor 3</translation>
+    </message>
+    <message id="RegionalWest.LBGebiete.Item7">
+        <source>Lindsor 4</source>
+        <translation>Lindsor 4</translation>
+    </message>
+    <message id="RegionalWest.LBGebiete.Item8">
+        <source>Lindsor 5</source>
+        <translation>Lindsor 5</translation>
+    </message>
+    <message id="RegionalWest.RegionalWest.Caption">
+        <source>Gebiete Nordeuropa West</source>
+        <translation>Gebiete Nordeuropa West</translation>
+    </message>
+    <message id="RegionalWestS.LBGebiete.Item0">
+        <source>Biskaya</source>
+        <translation>Biskaya</translation>
+    </message>
+    <message id="RegionalWestS.LBGebiete.Item1">
+        <source>Portugal</source>
+        <translation>Portugal</translation>
+    </message>
+    <message id="RegionalWestS.LBGebiete.Item2">
+        <source>Kanaren</source>
+        <translation>Kanaren</translation>
+    </message>
+    <message id="RegionalWestS.LBGebiete.Item3">
+        <source>Alboran Meer</source>
+        <translation>Alboran Meer</translation>
+    </message>
+    <message id="RegionalWestS.LBGebiete.Item4">
+        <source>Balearen</source>
+        <translation>Balearen</translation>
+    </message>
+    <message id="RegionalWestS.LBGebiete.Item5">
+        <source>Korsika</source>
+        <translation>Korsika</translation>
+    </message>
+    <message id="RegionalWestS.LBGebiete.Item6">
+        <source>Tyrrhenisches Meer</source>
+        <translation>Tyrrhenisches Meer</translation>
+    </message>
+    <message id="RegionalWestS.LBGebiete.Item7">
+        <source>Malta</source>
+        <translation>Malta</translation>
+    </message>
+    <message id="RegionalWestS.LBGebiete.Item8">
+        <source>Lindsor  6</source>
+        <translation>Lindsor  6</translation>
+    </message>
+    <message id="RegionalWestS.RegionalWestS.Caption">
+        <source>Gebiete  Südeuropa West</source>
+        <translation>Gebiete  Südeuropa West</translation>
+    </message>
+    <message id="Regions.Label1.Caption">
+        <source>Die tatsächliche Lage und Größe der Gebiete kann von den hier gezeigten abweichen!</source>
+        <translation>Die tatsächliche Lage und Größe der Gebiete kann von den hier gezeigten abweichen!</translation>
+    </message>
+    <message id="Regions.Label1South.Caption">
+        <source>Die tatsächliche Lage und Größe der Gebiete kann von den hier gezeigten Daten abweichen!</source>
+        <translation>Die tatsächliche Lage und Größe der Gebiete kann von den hier gezeigten Daten abweichen!</translation>
+    </message>
+    <message id="Regions.STR1">
+        <source>Kein Gebiet gewählt</source>
+        <translation>Kein Gebiet gewählt</translation>
+    </message>
+    <message id="Regions.TBSchliessen.Caption">
+        <source>Schliessen</source>
+        <translation>Schliessen</translation>
+    </message>
+    <message id="Regions.TBSchliessen.Hint">
+        <source>Übernimmt und beendet Auswahl</source>
+        <translation>Übernimmt und beendet Auswahl</translation>
+    </message>
     <message id="RouteEdit.STR1">
         <source>Es sind noch keine Strecken gespeichert.</source>
         <translation>Es sind noch keine Strecken gespeichert.</translation>

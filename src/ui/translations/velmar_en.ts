@@ -1451,6 +1451,346 @@
         <source>Animation anhalten</source>
         <translation>stop animation</translation>
     </message>
+    <message id="RegOst.LBGebiete.Item0">
+        <source>Lübecker Bucht</source>
+        <translation>Lübeck bay</translation>
+    </message>
+    <message id="RegOst.LBGebiete.Item1">
+        <source>Kieler Bucht</source>
+        <translation>Kiel bay</translation>
+    </message>
+    <message id="RegOst.LBGebiete.Item2">
+        <source>Südwestl. Ostsee</source>
+        <translation>Southwesterly Baltic</translation>
+    </message>
+    <message id="RegOst.LBGebiete.Item3">
+        <source>Rügen Bornholm</source>
+        <translation>Rügen Bornholm</translation>
+    </message>
+    <message id="RegOst.LBGebiete.Item4">
+        <source>Rund Skagen</source>
+        <translation>Around Jütland</translation>
+    </message>
+    <message id="RegOst.LBGebiete.Item5">
+        <source>Rund Fünen</source>
+        <translation>Around Fünen</translation>
+    </message>
+    <message id="RegOst.LBGebiete.Item6">
+        <source>Kattegatt</source>
+        <translation>Kattegatt</translation>
+    </message>
+    <message id="RegOst.LBGebiete.Item7">
+        <source>Marvindo 1</source>
+        <translation>Marvindo 1</translation>
+    </message>
+    <message id="RegOst.LBGebiete.Item8">
+        <source>Marvindo 2</source>
+        <translation>Marvindo 2</translation>
+    </message>
+    <message id="RegOst.RegOst.Caption">
+        <source>Marvindo Gebiete Ost</source>
+        <translation>Marvindo Regions East</translation>
+    </message>
+    <message id="RegOstS.LBGebiete.Item0">
+        <source>Marvindo 12</source>
+        <translation>Marvindo 12</translation>
+    </message>
+    <message id="RegOstS.LBGebiete.Item1">
+        <source>Adria Nord</source>
+        <translation>Northern Adriatic</translation>
+    </message>
+    <message id="RegOstS.LBGebiete.Item2">
+        <source>Adria Süd</source>
+        <translation>Southern Adriatic</translation>
+    </message>
+    <message id="RegOstS.LBGebiete.Item3">
+        <source>Adria West</source>
+        <translation>Western Adriatic</translation>
+    </message>
+    <message id="RegOstS.LBGebiete.Item4">
+        <source>Marvindo 14</source>
+        <translation>Marvindo 14</translation>
+    </message>
+    <message id="RegOstS.LBGebiete.Item5">
+        <source>Marvindo 15</source>
+        <translation>Marvindo 15</translation>
+    </message>
+    <message id="RegOstS.LBGebiete.Item6">
+        <source>Marvindo 16</source>
+        <translation>Marvindo 16</translation>
+    </message>
+    <message id="RegOstS.LBGebiete.Item7">
+        <source>Marvindo 17</source>
+        <translation>Marvindo 17</translation>
+    </message>
+    <message id="RegOstS.LBGebiete.Item8">
+        <source>Marvindo 18</source>
+        <translation>Marvindo 18</translation>
+    </message>
+    <message id="RegOstS.RegOstS.Caption">
+        <source>Marvindo Gebiete Ost Südeuropa</source>
+        <translation>Marvindo Regions East Southern Europe</translation>
+    </message>
+    <message id="RegWest.LBGebiete.Item0">
+        <source>Marvindo 3</source>
+        <translation>Marvindo 3</translation>
+    </message>
+    <message id="RegWest.LBGebiete.Item1">
+        <source>Marvindo 4</source>
+        <translation>Marvindo 4</translation>
+    </message>
+    <message id="RegWest.LBGebiete.Item2">
+        <source>Marvindo 5</source>
+        <translation>Marvindo 5</translation>
+    </message>
+    <message id="RegWest.LBGebiete.Item3">
+        <source>Marvindo 6</source>
+        <translation>Marvindo 6</translation>
+    </message>
+    <message id="RegWest.LBGebiete.Item4">
+        <source>IJsselmeer</source>
+        <translation>IJsselmeer</translation>
+    </message>
+    <message id="RegWest.LBGebiete.Item5">
+        <source>Westfriesische Inseln</source>
+        <translation>West Frisian Islands</translation>
+    </message>
+    <message id="RegWest.LBGebiete.Item6">
+        <source>Deutsche Bucht</source>
+        <translation>German Bight</translation>
+    </message>
+    <message id="RegWest.LBGebiete.Item7">
+        <source>Westl Jütland</source>
+        <translation>Western Jutland</translation>
+    </message>
+    <message id="RegWest.LBGebiete.Item8">
+        <source>Marvindo 7</source>
+        <translation>Marvindo 7</translation>
+    </message>
+    <message id="RegWest.RegWest.Caption">
+        <source>Marvindo Gebiete West</source>
+        <translation>Marvindo Regions West</translation>
+    </message>
+    <message id="RegWestS.LBGebiete.Item0">
+        <source>Marvindo 8</source>
+        <translation>Marvindo 8</translation>
+    </message>
+    <message id="RegWestS.LBGebiete.Item1">
+        <source>Marvindo 9</source>
+        <translation>Marvindo 9</translation>
+    </message>
+    <message id="RegWestS.LBGebiete.Item2">
+        <source>Balearen</source>
+        <translation>Balearic Islands</translation>
+    </message>
+    <message id="RegWestS.LBGebiete.Item3">
+        <source>Cote d'Azur</source>
+        <translation>Cote d'Azur</translation>
+    </message>
+    <message id="RegWestS.LBGebiete.Item4">
+        <source>Corse</source>
+        <translation>Corsica</translation>
+    </message>
+    <message id="RegWestS.LBGebiete.Item5">
+        <source>Sardinien</source>
+        <translation>Sardinia</translation>
+    </message>
+    <message id="RegWestS.LBGebiete.Item6">
+        <source>Tyrrhenisches Meer</source>
+        <translation>Tyrrhenian Sea</translation>
+    </message>
+    <message id="RegWestS.LBGebiete.Item7">
+        <source>Elba </source>
+        <translation>Elba </translation>
+    </message>
+    <message id="RegWestS.LBGebiete.Item8">
+        <source>Marvindo 11</source>
+        <translation>Marvindo 11</translation>
+    </message>
+    <message id="RegWestS.RegWestS.Caption">
+        <source>Marvindo Gebiete West Südeuropa</source>
+        <translation>Marvindo Regions West Southern Europe</translation>
+    </message>
+    <message id="RegionalOst.LBGebiete.Item0">
+        <source>OstseeWestteil</source>
+        <translation>Baltic Sea west part</translation>
+    </message>
+    <message id="RegionalOst.LBGebiete.Item1">
+        <source>OstseeNordostteil</source>
+        <translation>Baltic Sea northeast part</translation>
+    </message>
+    <message id="RegionalOst.LBGebiete.Item2">
+        <source>Lindsor 1</source>
+        <translation>Lindsor 1</translation>
+    </message>
+    <message id="RegionalOst.LBGebiete.Item3">
+        <source>Skagerak</source>
+        <translation>Skagerrak</translation>
+    </message>
+    <message id="RegionalOst.LBGebiete.Item4">
+        <source>Kattegatt</source>
+        <translation>Kattegat</translation>
+    </message>
+    <message id="RegionalOst.LBGebiete.Item5">
+        <source>Westliche Ostsee</source>
+        <translation>Western Baltic</translation>
+    </message>
+    <message id="RegionalOst.LBGebiete.Item6">
+        <source>Zentrale Ostsee</source>
+        <translation>Central Baltic</translation>
+    </message>
+    <message id="RegionalOst.LBGebiete.Item7">
+        <source>Nördliche Ostsee</source>
+        <translation>Northern Baltic</translation>
+    </message>
+    <message id="RegionalOst.LBGebiete.Item8">
+        <source>Bottn. Meerbusen</source>
+        <translation>Gulf of Bothnia</translation>
+    </message>
+    <message id="RegionalOst.RegionalOst.Caption">
+        <source>Gebiete Nordeuropa Ost</source>
+        <translation>Regions Northern Europe East</translation>
+    </message>
+    <message id="RegionalOstS.LBGebiete.Item0">
+        <source>Adria</source>
+        <translation>Adriatic Sea</translation>
+    </message>
+    <message id="RegionalOstS.LBGebiete.Item1">
+        <source>Ionisches Meer</source>
+        <translation>Ionian Sea</translation>
+    </message>
+    <message id="RegionalOstS.LBGebiete.Item2">
+        <source>Malta</source>
+        <translation>Malta</translation>
+    </message>
+    <message id="RegionalOstS.LBGebiete.Item3">
+        <source>Ägäis</source>
+        <translation>Aegean Sea</translation>
+    </message>
+    <message id="RegionalOstS.LBGebiete.Item4">
+        <source>Kreta</source>
+        <translation>Crete</translation>
+    </message>
+    <message id="RegionalOstS.LBGebiete.Item5">
+        <source>Golf von Antalya</source>
+        <translation>Gulf of Antalya</translation>
+    </message>
+    <message id="RegionalOstS.LBGebiete.Item6">
+        <source>Lindsor 7</source>
+        <translation>Lindsor 7</translation>
+    </message>
+    <message id="RegionalOstS.LBGebiete.Item7">
+        <source>Lindsor 8</source>
+        <translation>Lindsor 8</translation>
+    </message>
+    <message id="RegionalOstS.LBGebiete.Item8">
+        <source>Lindsor 9</source>
+        <translation>Lindsor 9</translation>
+    </message>
+    <message id="RegionalOstS.RegionalOstS.Caption">
+        <source>Gebiete Südeuropa Ost</source>
+        <translation>Regions  Southern Europe East</translation>
+    </message>
+    <message id="RegionalWest.LBGebiete.Item0">
+        <source>Keltische See</source>
+        <translation>Celtic Sea</translation>
+    </message>
+    <message id="RegionalWest.LBGebiete.Item1">
+        <source>Irland</source>
+        <translation>Ireland</translation>
+    </message>
+    <message id="RegionalWest.LBGebiete.Item2">
+        <source>Orkneys</source>
+        <translation>Orkneys</translation>
+    </message>
+    <message id="RegionalWest.LBGebiete.Item3">
+        <source>Westl Norwegen</source>
+        <translation>Western Norway</translation>
+    </message>
+    <message id="RegionalWest.LBGebiete.Item4">
+        <source>Mittl Nordsee</source>
+        <translation>Central North Sea</translation>
+    </message>
+    <message id="RegionalWest.LBGebiete.Item5">
+        <source>Engl Kanal</source>
+        <translation>English Channel</translation>
+    </message>
+    <message id="RegionalWest.LBGebiete.Item6">
+        <source>Lindsor 3</source>
+        <translation>Lindsor 3</translation>
+    </message>
+    <message id="RegionalWest.LBGebiete.Item7">
+        <source>Lindsor 4</source>
+        <translation>Lindsor 4</translation>
+    </message>
+    <message id="RegionalWest.LBGebiete.Item8">
+        <source>Lindsor 5</source>
+        <translation>Lindsor 5</translation>
+    </message>
+    <message id="RegionalWest.RegionalWest.Caption">
+        <source>Gebiete Nordeuropa West</source>
+        <translation>Regions Northern Europe West</translation>
+    </message>
+    <message id="RegionalWestS.LBGebiete.Item0">
+        <source>Biskaya</source>
+        <translation>Bay of Biscay</translation>
+    </message>
+    <message id="RegionalWestS.LBGebiete.Item1">
+        <source>Portugal</source>
+        <translation>Portugal</translation>
+    </message>
+    <message id="RegionalWestS.LBGebiete.Item2">
+        <source>Kanaren</source>
+        <translation>Canary Islands</translation>
+    </message>
+    <message id="RegionalWestS.LBGebiete.Item3">
+        <source>Alboran Meer</source>
+        <translation>Alboran Sea</translation>
+    </message>
+    <message id="RegionalWestS.LBGebiete.Item4">
+        <source>Balearen</source>
+        <translation>Balearic Islands</translation>
+    </message>
+    <message id="RegionalWestS.LBGebiete.Item5">
+        <source>Korsika</source>
+        <translation>Corsica</translation>
+    </message>
+    <message id="RegionalWestS.LBGebiete.Item6">
+        <source>Tyrrhenisches Meer</source>
+        <translation>Tyrrhenian Sea</translation>
+    </message>
+    <message id="RegionalWestS.LBGebiete.Item7">
+        <source>Malta</source>
+        <translation>Malta</translation>
+    </message>
+    <message id="RegionalWestS.LBGebiete.Item8">
+        <source>Lindsor  6</source>
+        <translation>Lindsor  6</translation>
+    </message>
+    <message id="RegionalWestS.RegionalWestS.Caption">
+        <source>Gebiete  Südeuropa West</source>
+        <translation>Regions Southern Europe West</translation>
+    </message>
+    <message id="Regions.Label1.Caption">
+        <source>Die tatsächliche Lage und Größe der Gebiete kann von den hier gezeigten abweichen!</source>
+        <translation>The actual position and size of the region might be different.</translation>
+    </message>
+    <message id="Regions.Label1South.Caption">
+        <source>Die tatsächliche Lage und Größe der Gebiete kann von den hier gezeigten Daten abweichen!</source>
+        <translation>The actual position and size of the region might be different.</translation>
+    </message>
+    <message id="Regions.STR1">
+        <source>Kein Gebiet gewählt</source>
+        <translation>No region selected</translation>
+    </message>
+    <message id="Regions.TBSchliessen.Caption">
+        <source>Schliessen</source>
+        <translation>Close</translation>
+    </message>
+    <message id="Regions.TBSchliessen.Hint">
+        <source>Übernimmt und beendet Auswahl</source>
+        <translation>Close selection</translation>
+    </message>
     <message id="RouteEdit.STR1">
         <source>Es sind noch keine Strecken gespeichert.</source>
         <translation>No routes have been stored yet.</translation>
