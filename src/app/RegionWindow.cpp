@@ -50,6 +50,9 @@ RegionMapView::RegionMapView(RegionChoice& choice, QWidget* parent)
 {
     setObjectName(QStringLiteral("HotImage1"));
     setMouseTracking(true);
+    // Focus starts here: a list taking it would put its cursor on the first
+    // item and so highlight an area the user never chose.
+    setFocusPolicy(Qt::StrongFocus);
     setFixedSize(sizeHint());
 }
 
@@ -189,6 +192,7 @@ void RegionWindow::showEvent(QShowEvent* e)
     activated_ = true;
     choice_.Activate(state_.PackageNumber);
     Sync();
+    map_->setFocus(Qt::OtherFocusReason);
 }
 
 void RegionWindow::done(int result)

@@ -60,6 +60,11 @@ TEST(RegionWindow, DoubleClickOnKattegattChoosesPackageSeven)
     s.PackageName.clear();
     Session(s, RegionFamily::MarvindoEast, [&](RegionWindow& w) {
         EXPECT_EQ(w.windowTitle(), " Marvindo / Kein Gebiet gewählt");
+        // Nothing highlighted until the user acts, also once the window has focus.
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        EXPECT_EQ(w.choice().highlighted(), -1);
+        EXPECT_EQ(w.list()->currentRow(), -1);
         const QPoint at = LabelOf(w.choice(), 6);
         QTest::mouseDClick(w.mapView(), Qt::LeftButton, {}, at);
         EXPECT_EQ(w.list()->item(6)->checkState(), Qt::Checked);
