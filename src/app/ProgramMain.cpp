@@ -15,6 +15,7 @@
 #include "point/MeteogramWindow.h"
 #include "point/SunMoonWindow.h"
 #include "route/RouteEditor.h"
+#include "products/PictureWindow.h"
 #include "products/TextReportsWindow.h"
 #include "ui/DialogSink.h"
 #include "ui/GuardedApplication.h"
@@ -85,6 +86,11 @@ int RunProgram(int argc, char** argv)
         chart->activated();
         if (modal) chart->exec();
         else chart->show();
+    };
+    mainform->ShowPictures = [&] {
+        PictureWindow pictures(s, mainform->size(), mainform.get());
+        pictures.ShowHelp = [&](const QString& topic) { OpenHelp(s.ProgramDir + mainform->HelpFile(), topic); };
+        pictures.exec();
     };
     mainform->ShowTexts = [&] {
         TextReportsWindow texts(s, mainform->size(), mainform.get());

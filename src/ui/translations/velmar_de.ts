@@ -595,6 +595,10 @@
         <source>Proxy: User und/oder Passwort fehlen!</source>
         <translation>Proxy: User und/oder Passwort fehlen!</translation>
     </message>
+    <message id="Karte.Abfahrten.Caption">
+        <source>Abfahrten vergleichen…</source>
+        <translation>Abfahrten vergleichen…</translation>
+    </message>
     <message id="Karte.Aktuell.Caption">
         <source>Aktuell</source>
         <translation>Aktuell</translation>
@@ -1827,17 +1831,149 @@
         <source>Die Strecken-Datenbank ist nicht verfügbar; Strecken können nicht geladen oder gesichert werden.</source>
         <translation>Die Strecken-Datenbank ist nicht verfügbar; Strecken können nicht geladen oder gesichert werden.</translation>
     </message>
+    <message id="RouteEdit.STR20">
+        <source>unter Motor: unter Segeln weniger als %1 kn</source>
+        <translation>unter Motor: unter Segeln weniger als %1 kn</translation>
+    </message>
+    <message id="RouteEdit.STR21">
+        <source>gegen den Wind: Windeinfallswinkel %1° (unter 40°)</source>
+        <translation>gegen den Wind: Windeinfallswinkel %1° (unter 40°)</translation>
+    </message>
+    <message id="RouteEdit.STR22">
+        <source>nach dem Ende der Vorhersage (letzter Termin %1)</source>
+        <translation>nach dem Ende der Vorhersage (letzter Termin %1)</translation>
+    </message>
+    <message id="RouteEdit.STR23">
+        <source>keine Vorhersagestation in Reichweite (nächste %1 sm entfernt)</source>
+        <translation>keine Vorhersagestation in Reichweite (nächste %1 sm entfernt)</translation>
+    </message>
+    <message id="RouteEdit.STR24">
+        <source>keine Vorhersagestation in Reichweite</source>
+        <translation>keine Vorhersagestation in Reichweite</translation>
+    </message>
+    <message id="RouteEdit.STR25">
+        <source>Wind an der Station fehlt</source>
+        <translation>Wind an der Station fehlt</translation>
+    </message>
     <message id="RouteEdit.STR3">
         <source>Die Datei %1 kann nicht gelesen werden: %2</source>
         <translation>Die Datei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message id="RouteEdit.STR30">
+        <source>Wegpunkt mit Wetter</source>
+        <translation>Wegpunkt mit Wetter</translation>
+    </message>
+    <message id="RouteEdit.STR31">
+        <source>ohne Wetter (keine Station, Wind fehlt)</source>
+        <translation>ohne Wetter (keine Station, Wind fehlt)</translation>
+    </message>
+    <message id="RouteEdit.STR32">
+        <source>nach dem Ende der Vorhersage</source>
+        <translation>nach dem Ende der Vorhersage</translation>
+    </message>
+    <message id="RouteEdit.STR33">
+        <source>sm / kn unter Segeln</source>
+        <translation>sm / kn unter Segeln</translation>
+    </message>
+    <message id="RouteEdit.STR34">
+        <source>unter Motor</source>
+        <translation>unter Motor</translation>
+    </message>
+    <message id="RouteEdit.STR35">
+        <source>Vorhersage für %1</source>
+        <translation>Vorhersage für %1</translation>
+    </message>
+    <message id="RouteEdit.STR36">
+        <source>Abfahrten vergleichen</source>
+        <translation>Abfahrten vergleichen</translation>
+    </message>
+    <message id="RouteEdit.STR37">
+        <source>Abfahrt</source>
+        <translation>Abfahrt</translation>
+    </message>
+    <message id="RouteEdit.STR38">
+        <source>Ankunft</source>
+        <translation>Ankunft</translation>
+    </message>
+    <message id="RouteEdit.STR39">
+        <source>Dauer [h]</source>
+        <translation>Dauer [h]</translation>
     </message>
     <message id="RouteEdit.STR4">
         <source>Die Datei %1 ist keine gültige GPX-Datei (Zeile %2: %3). Die Strecke bleibt unverändert.</source>
         <translation>Die Datei %1 ist keine gültige GPX-Datei (Zeile %2: %3). Die Strecke bleibt unverändert.</translation>
     </message>
+    <message id="RouteEdit.STR40">
+        <source>max. Wind [kn]</source>
+        <translation>max. Wind [kn]</translation>
+    </message>
+    <message id="RouteEdit.STR41">
+        <source>max. Böen [kn]</source>
+        <translation>max. Böen [kn]</translation>
+    </message>
+    <message id="RouteEdit.STR42">
+        <source>max. Wellen [m]</source>
+        <translation>max. Wellen [m]</translation>
+    </message>
+    <message id="RouteEdit.STR43">
+        <source>Schläge unter Motor</source>
+        <translation>Schläge unter Motor</translation>
+    </message>
+    <message id="RouteEdit.STR44">
+        <source>Schläge nach Vorhersage</source>
+        <translation>Schläge nach Vorhersage</translation>
+    </message>
+    <message id="RouteEdit.STR45">
+        <source>Bestwert</source>
+        <translation>Bestwert</translation>
+    </message>
+    <message id="RouteEdit.STR46">
+        <source>schnellste</source>
+        <translation>schnellste</translation>
+    </message>
+    <message id="RouteEdit.STR47">
+        <source>wenigster Wind</source>
+        <translation>wenigster Wind</translation>
+    </message>
+    <message id="RouteEdit.STR48">
+        <source>Abfahrt alle</source>
+        <translation>Abfahrt alle</translation>
+    </message>
+    <message id="RouteEdit.STR49">
+        <source>Drucken</source>
+        <translation>Drucken</translation>
+    </message>
     <message id="RouteEdit.STR5">
         <source>Die Datei %1 enthält keine Route (&lt;rte&gt; mit Routenpunkten). Die Strecke bleibt unverändert.</source>
         <translation>Die Datei %1 enthält keine Route (&lt;rte&gt; mit Routenpunkten). Die Strecke bleibt unverändert.</translation>
+    </message>
+    <message id="RouteEdit.STR50">
+        <source>CSV sichern</source>
+        <translation>CSV sichern</translation>
+    </message>
+    <message id="RouteEdit.STR51">
+        <source>zurück</source>
+        <translation>zurück</translation>
+    </message>
+    <message id="RouteEdit.STR52">
+        <source>Die Werte gelten an den Wegpunkten. Ankunft in Klammern: die Strecke endet nach der Vorhersage. Ein Klick auf eine Zeile setzt diese Abfahrt.</source>
+        <translation>Die Werte gelten an den Wegpunkten. Ankunft in Klammern: die Strecke endet nach der Vorhersage. Ein Klick auf eine Zeile setzt diese Abfahrt.</translation>
+    </message>
+    <message id="RouteEdit.STR53">
+        <source>Vorhersage vom %1, %2 Wegpunkte, %3 sm</source>
+        <translation>Vorhersage vom %1, %2 Wegpunkte, %3 sm</translation>
+    </message>
+    <message id="RouteEdit.STR54">
+        <source>Der Drucker ist belegt oder nicht bereit.</source>
+        <translation>Der Drucker ist belegt oder nicht bereit.</translation>
+    </message>
+    <message id="RouteEdit.STR55">
+        <source>CSV-Dateien (*.csv);;Alle Dateien (*)</source>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message id="RouteEdit.STR56">
+        <source>Abfahrten gesichert unter: %1</source>
+        <translation>Abfahrten gesichert unter: %1</translation>
     </message>
     <message id="RouteEdit.STR6">
         <source>In der Datei %1, Zeile %2, fehlt einem Routenpunkt "lat" oder "lon". Die Strecke bleibt unverändert.</source>

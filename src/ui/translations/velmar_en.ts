@@ -595,6 +595,10 @@
         <source>Proxy: User und/oder Passwort fehlen!</source>
         <translation>Proxy: User and/or password are missing. </translation>
     </message>
+    <message id="Karte.Abfahrten.Caption">
+        <source>Abfahrten vergleichen…</source>
+        <translation>Compare departures…</translation>
+    </message>
     <message id="Karte.Aktuell.Caption">
         <source>Aktuell</source>
         <translation>Observations</translation>
@@ -1827,17 +1831,149 @@
         <source>Die Strecken-Datenbank ist nicht verfügbar; Strecken können nicht geladen oder gesichert werden.</source>
         <translation>The route database is not available; routes cannot be loaded or saved.</translation>
     </message>
+    <message id="RouteEdit.STR20">
+        <source>unter Motor: unter Segeln weniger als %1 kn</source>
+        <translation>under engine: less than %1 kt under sail</translation>
+    </message>
+    <message id="RouteEdit.STR21">
+        <source>gegen den Wind: Windeinfallswinkel %1° (unter 40°)</source>
+        <translation>beating: wind angle %1° (below 40°)</translation>
+    </message>
+    <message id="RouteEdit.STR22">
+        <source>nach dem Ende der Vorhersage (letzter Termin %1)</source>
+        <translation>beyond the forecast (last step %1)</translation>
+    </message>
+    <message id="RouteEdit.STR23">
+        <source>keine Vorhersagestation in Reichweite (nächste %1 sm entfernt)</source>
+        <translation>no forecast point within reach (nearest %1 nm away)</translation>
+    </message>
+    <message id="RouteEdit.STR24">
+        <source>keine Vorhersagestation in Reichweite</source>
+        <translation>no forecast point within reach</translation>
+    </message>
+    <message id="RouteEdit.STR25">
+        <source>Wind an der Station fehlt</source>
+        <translation>wind missing at the forecast point</translation>
+    </message>
     <message id="RouteEdit.STR3">
         <source>Die Datei %1 kann nicht gelesen werden: %2</source>
         <translation>The file %1 cannot be read: %2</translation>
+    </message>
+    <message id="RouteEdit.STR30">
+        <source>Wegpunkt mit Wetter</source>
+        <translation>waypoint with weather</translation>
+    </message>
+    <message id="RouteEdit.STR31">
+        <source>ohne Wetter (keine Station, Wind fehlt)</source>
+        <translation>no weather (no forecast point, wind missing)</translation>
+    </message>
+    <message id="RouteEdit.STR32">
+        <source>nach dem Ende der Vorhersage</source>
+        <translation>beyond the forecast</translation>
+    </message>
+    <message id="RouteEdit.STR33">
+        <source>sm / kn unter Segeln</source>
+        <translation>nm / kt under sail</translation>
+    </message>
+    <message id="RouteEdit.STR34">
+        <source>unter Motor</source>
+        <translation>under engine</translation>
+    </message>
+    <message id="RouteEdit.STR35">
+        <source>Vorhersage für %1</source>
+        <translation>forecast for %1</translation>
+    </message>
+    <message id="RouteEdit.STR36">
+        <source>Abfahrten vergleichen</source>
+        <translation>Compare departures</translation>
+    </message>
+    <message id="RouteEdit.STR37">
+        <source>Abfahrt</source>
+        <translation>Departure</translation>
+    </message>
+    <message id="RouteEdit.STR38">
+        <source>Ankunft</source>
+        <translation>Arrival</translation>
+    </message>
+    <message id="RouteEdit.STR39">
+        <source>Dauer [h]</source>
+        <translation>Duration [h]</translation>
     </message>
     <message id="RouteEdit.STR4">
         <source>Die Datei %1 ist keine gültige GPX-Datei (Zeile %2: %3). Die Strecke bleibt unverändert.</source>
         <translation>The file %1 is not a valid GPX file (line %2: %3). The route is unchanged.</translation>
     </message>
+    <message id="RouteEdit.STR40">
+        <source>max. Wind [kn]</source>
+        <translation>max. wind [kt]</translation>
+    </message>
+    <message id="RouteEdit.STR41">
+        <source>max. Böen [kn]</source>
+        <translation>max. gusts [kt]</translation>
+    </message>
+    <message id="RouteEdit.STR42">
+        <source>max. Wellen [m]</source>
+        <translation>max. waves [m]</translation>
+    </message>
+    <message id="RouteEdit.STR43">
+        <source>Schläge unter Motor</source>
+        <translation>legs under engine</translation>
+    </message>
+    <message id="RouteEdit.STR44">
+        <source>Schläge nach Vorhersage</source>
+        <translation>legs beyond forecast</translation>
+    </message>
+    <message id="RouteEdit.STR45">
+        <source>Bestwert</source>
+        <translation>best</translation>
+    </message>
+    <message id="RouteEdit.STR46">
+        <source>schnellste</source>
+        <translation>quickest</translation>
+    </message>
+    <message id="RouteEdit.STR47">
+        <source>wenigster Wind</source>
+        <translation>least wind</translation>
+    </message>
+    <message id="RouteEdit.STR48">
+        <source>Abfahrt alle</source>
+        <translation>Departure every</translation>
+    </message>
+    <message id="RouteEdit.STR49">
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
     <message id="RouteEdit.STR5">
         <source>Die Datei %1 enthält keine Route (&lt;rte&gt; mit Routenpunkten). Die Strecke bleibt unverändert.</source>
         <translation>The file %1 holds no route (&lt;rte&gt; with route points). The route is unchanged.</translation>
+    </message>
+    <message id="RouteEdit.STR50">
+        <source>CSV sichern</source>
+        <translation>Save CSV</translation>
+    </message>
+    <message id="RouteEdit.STR51">
+        <source>zurück</source>
+        <translation>return</translation>
+    </message>
+    <message id="RouteEdit.STR52">
+        <source>Die Werte gelten an den Wegpunkten. Ankunft in Klammern: die Strecke endet nach der Vorhersage. Ein Klick auf eine Zeile setzt diese Abfahrt.</source>
+        <translation>Values are those met at the waypoints. Arrival in brackets: the route ends beyond the forecast. A click on a row sets that departure.</translation>
+    </message>
+    <message id="RouteEdit.STR53">
+        <source>Vorhersage vom %1, %2 Wegpunkte, %3 sm</source>
+        <translation>Forecast of %1, %2 waypoints, %3 nm</translation>
+    </message>
+    <message id="RouteEdit.STR54">
+        <source>Der Drucker ist belegt oder nicht bereit.</source>
+        <translation>The printer is busy or not ready.</translation>
+    </message>
+    <message id="RouteEdit.STR55">
+        <source>CSV-Dateien (*.csv);;Alle Dateien (*)</source>
+        <translation>CSV files (*.csv);;All files (*)</translation>
+    </message>
+    <message id="RouteEdit.STR56">
+        <source>Abfahrten gesichert unter: %1</source>
+        <translation>Departures saved as: %1</translation>
     </message>
     <message id="RouteEdit.STR6">
         <source>In der Datei %1, Zeile %2, fehlt einem Routenpunkt "lat" oder "lon". Die Strecke bleibt unverändert.</source>
