@@ -3,6 +3,7 @@
 // the editions beside the launchers in <dir>.
 #include "DemoData.h"
 #include "DemoReports.h"
+#include "DemoSeaAreas.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -57,7 +58,8 @@ int main(int argc, char** argv)
 
     QStringList written;
     QString error;
-    if (!WriteDemo(o, &written, &error) || !WriteDemoReports(o, &written, &error)) {
+    if (!WriteDemo(o, &written, &error) || !WriteDemoReports(o, &written, &error) ||
+        !WriteDemoSeaAreaText(o, &written, &error)) {
         std::fprintf(stderr, "velmar-demo: %s\n", qPrintable(error));
         return 1;
     }

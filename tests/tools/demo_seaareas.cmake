@@ -1,0 +1,2 @@
+velmar_add_tests(demo_sea_area_tests ${CMAKE_CURRENT_LIST_DIR}/DemoSeaAreasTest.cpp)
+target_link_libraries(demo_sea_area_tests PRIVATE velmar_demo)
