@@ -56,6 +56,7 @@ bool WaitFor(Pred pred, int ms = 10000)
 #include <QDir>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <unistd.h>
 
 namespace velmar::test {
 
@@ -79,12 +80,14 @@ public:
         QFile f(conf);
         f.open(QIODevice::WriteOnly);
         f.write(QStringLiteral("[-Global-]\nListen 127.0.0.1\nPort %1\nServerType standalone\nAllowMagicUser yes\n"
-                               "DestinationAddress 127.0.0.1\nDestinationPort %2\nUser nobody\nGroup nogroup\n"
+                               "DestinationAddress 127.0.0.1\nDestinationPort %2\n"
                                "PidFile %3/ftp-proxy.pid\nLogDestination %4/proxy.log\n")
                     .arg(port_)
                     .arg(serverPort)
                     .arg(dir_.path(), logDir)
                     .toUtf8());
+        // As root it must give up its rights to someone.
+        if (::getuid() == 0) f.write("User nobody\nGroup nogroup\n");
         f.close();
         process_.setProcessChannelMode(QProcess::ForwardedChannels);
         process_.start(QStringLiteral("/usr/sbin/ftp-proxy"), {QStringLiteral("-n"), QStringLiteral("-d"),
