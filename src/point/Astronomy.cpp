@@ -241,23 +241,36 @@ struct Track {
         // before it as already adjusted.
         for (int k = 1; k < n; ++k)
             while (alpha[k] < alpha[k - 1]) alpha[k] += 360.0;
+        Prepare();
     }
     double Middle(const std::array<double, 5>& y) const { return y[count / 2]; }
-    double At(const std::array<double, 5>& y, double m) const
+    double Alpha(double m) const { return At(alphaNewton_, m); }
+    double Delta(double m) const { return At(deltaNewton_, m); }
+    double H0(double m) const { return At(h0Newton_, m); }
+
+    // Prepared once: the Newton form of each polynomial.
+    void Prepare()
     {
-        const int half = count / 2;
-        double sum = 0;
-        for (int k = 0; k < count; ++k) {
-            double weight = 1;
-            for (int j = 0; j < count; ++j)
-                if (j != k) weight *= (m - (j - half)) / static_cast<double>(k - j);
-            sum += y[k] * weight;
-        }
-        return sum;
+        Differences(alpha, alphaNewton_);
+        Differences(delta, deltaNewton_);
+        Differences(h0, h0Newton_);
     }
-    double Alpha(double m) const { return At(alpha, m); }
-    double Delta(double m) const { return At(delta, m); }
-    double H0(double m) const { return count == 3 && h0[0] == h0[1] && h0[1] == h0[2] ? h0[1] : At(h0, m); }
+
+private:
+    double Node(int k) const { return k - count / 2; }
+    void Differences(const std::array<double, 5>& y, std::array<double, 5>& c) const
+    {
+        c = y;
+        for (int j = 1; j < count; ++j)
+            for (int k = count - 1; k >= j; --k) c[k] = (c[k] - c[k - 1]) / (Node(k) - Node(k - j));
+    }
+    double At(const std::array<double, 5>& c, double m) const
+    {
+        double v = c[count - 1];
+        for (int k = count - 2; k >= 0; --k) v = v * (m - Node(k)) + c[k];
+        return v;
+    }
+    std::array<double, 5> alphaNewton_{}, deltaNewton_{}, h0Newton_{};
 };
 
 struct RiseSetResult {
@@ -326,7 +339,7 @@ public:
     // neighbouring day. A curve that turns close to h0 between two steps is
     // followed to its turning point, so that a short dip below (or rise
     // above) the altitude is not lost.
-    static constexpr int Steps = 48;
+    static constexpr int Steps = 24;
     void Scan()
     {
         count_ = 0;
@@ -378,7 +391,8 @@ public:
             // The estimate belongs to this crossing when it lies within it
             // (with a step's margin for the interpolation at its ends).
             if (std::isfinite(estimate) && estimate >= 0 && estimate < 1 && estimate >= m_[i] - 1.0 / Steps &&
-                estimate <= m_[i + 1] + 1.0 / Steps && std::fabs(Excess(estimate)) < 0.01)
+                estimate <= m_[i + 1] + 1.0 / Steps && std::fabs(Excess(estimate)) < 0.01 &&
+                (Excess(estimate + 1e-4) > Excess(estimate - 1e-4)) == rising)
                 return estimate;
         }
         return first < 0 ? NaN : Root(first);
@@ -497,10 +511,12 @@ RiseSetResult RiseSetCore(int day, const Track& track, double latitude, double l
 
 bool NeighboursValid(int day) { return IsValidDayNumber(day - 1) && IsValidDayNumber(day + 1); }
 
+EquatorialPosition SunAtMidnight(int day);
+
 RiseSetResult SunRiseSet(int day, double h0, double longitude, double latitude)
 {
     if (!NeighboursValid(day)) return {{EventOutOfRange, EventOutOfRange}};
-    const EquatorialPosition p[3] = {SunEquatorial(day - 1, 0), SunEquatorial(day, 0), SunEquatorial(day + 1, 0)};
+    const EquatorialPosition p[3] = {SunAtMidnight(day - 1), SunAtMidnight(day), SunAtMidnight(day + 1)};
     const double h[3] = {h0, h0, h0};
     return RiseSetCore(day, Track(p, h, 3), latitude, longitude);
 }
@@ -650,18 +666,62 @@ EquatorialPosition SunEquatorial(int day, int seconds)
     return {Reduce360(Atan2D(A, B) + z), AsinD(C)};
 }
 
-MoonPosition MoonEquatorial(int day, int seconds)
+namespace {
+// The Moon's place without its illumination (which needs the Sun).
+MoonPosition MoonPlace(int day, int seconds)
 {
     MoonPosition p;
-    if (!IsValidDateTimePair(day, seconds)) return p;
     const MoonEcliptic m = MoonEclipticAt(JulianDay(day, seconds));
     p.parallax = AsinD(6378.14 / m.distance);
     p.diameter = 2.0 * 358473400.0 / m.distance / 3600.0;
     const double se = std::sin(Obliquity), ce = std::cos(Obliquity);
     p.rightAscension = Atan2D(SinD(m.longitude) * ce - TanD(m.latitude) * se, CosD(m.longitude));
     p.declination = AsinD(SinD(m.latitude) * ce + CosD(m.latitude) * se * SinD(m.longitude));
+    return p;
+}
 
-    const EquatorialPosition sun = SunEquatorial(day, seconds);
+// The places at 0 h UT that the events of a run of days share (a day's
+// events use those of the days around it): the last few, per thread.
+template <class T>
+class MidnightCache {
+public:
+    template <class Compute>
+    T Get(int day, Compute compute)
+    {
+        for (int i = 0; i < Size; ++i)
+            if (days_[i] == day) return values_[i];
+        const T value = compute(day);
+        days_[next_] = day;
+        values_[next_] = value;
+        next_ = (next_ + 1) % Size;
+        return value;
+    }
+
+private:
+    static constexpr int Size = 8;
+    int days_[Size] = {-1, -1, -1, -1, -1, -1, -1, -1};
+    T values_[Size]{};
+    int next_ = 0;
+};
+
+EquatorialPosition SunAtMidnight(int day)
+{
+    thread_local MidnightCache<EquatorialPosition> cache;
+    return cache.Get(day, [](int d) { return SunEquatorial(d, 0); });
+}
+
+MoonPosition MoonAtMidnight(int day)
+{
+    thread_local MidnightCache<MoonPosition> cache;
+    return cache.Get(day, [](int d) { return MoonPlace(d, 0); });
+}
+} // namespace
+
+MoonPosition MoonEquatorial(int day, int seconds)
+{
+    if (!IsValidDateTimePair(day, seconds)) return {};
+    MoonPosition p = seconds == 0 ? MoonAtMidnight(day) : MoonPlace(day, seconds);
+    const EquatorialPosition sun = seconds == 0 ? SunAtMidnight(day) : SunEquatorial(day, seconds);
     const double cosPsi = SinD(sun.declination) * SinD(p.declination) +
                           CosD(sun.declination) * CosD(p.declination) * CosD(sun.rightAscension - p.rightAscension);
     const double k = (1.0 - std::clamp(cosPsi, -1.0, 1.0)) / 2.0;
@@ -707,7 +767,7 @@ EventTimes MoonEvents(int day, double longitude, double latitude)
     EquatorialPosition p[5];
     double h[5];
     for (int k = 0; k < n; ++k) {
-        const MoonPosition m = MoonEquatorial(day - n / 2 + k, 0);
+        const MoonPosition m = MoonAtMidnight(day - n / 2 + k);
         p[k] = {m.rightAscension, m.declination};
         h[k] = 0.7275 * m.parallax - 0.5667;
     }

@@ -70,11 +70,10 @@ SunMoonWindow::SunMoonWindow(const SunMoonPlace& place, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), place_(place)
 {
     setObjectName(QStringLiteral("SunMoon"));
-    setFixedSize(451, 234);
     setAutoFillBackground(true);
     setStyleSheet(QStringLiteral("#SunMoon { border: 1px solid #808080; }"));
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(12, 8, 12, 8);
+    layout->setContentsMargins(10, 8, 10, 8);
     layout->setSpacing(4);
 
     heading_ = new QLabel(this);
@@ -90,7 +89,7 @@ SunMoonWindow::SunMoonWindow(const SunMoonPlace& place, QWidget* parent)
     layout->addWidget(datePos);
 
     auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(10);
+    grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(2);
     for (const CaptionPlace& c : Captions) {
         auto* l = new QLabel(this);
@@ -110,6 +109,7 @@ SunMoonWindow::SunMoonWindow(const SunMoonPlace& place, QWidget* parent)
     grid->addWidget(phase, 4, 0, 1, 4);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
+    grid->setColumnMinimumWidth(1, 70);
     layout->addLayout(grid);
     layout->addStretch(1);
 
@@ -122,6 +122,7 @@ SunMoonWindow::SunMoonWindow(const SunMoonPlace& place, QWidget* parent)
     bottom->addWidget(closeButton_);
     layout->addLayout(bottom);
 
+    resize(451, 234);
     Retranslate();
 }
 
@@ -138,6 +139,14 @@ void SunMoonWindow::Retranslate()
     activated(); // the month names and the texts for polar day and night follow the language
 }
 
+void SunMoonWindow::FitToTexts()
+{
+    // 451 x 234 as designed; larger only when the texts need it.
+    const QSize needed = layout()->minimumSize().expandedTo(QSize(451, 234));
+    setMinimumSize(needed);
+    resize(size().expandedTo(needed));
+}
+
 void SunMoonWindow::activated()
 {
     const DayAndSeconds when = SplitDateTime(place_.dateTime);
@@ -150,6 +159,7 @@ void SunMoonWindow::activated()
         for (const CaptionPlace& v : Values) set(v.name, QString());
         set("LbDatPos", QString());
         set("LbMPhase", QString());
+        FitToTexts();
         return;
     }
     set("LbDatPos", PlaceText(D, T, phi, lambda));
@@ -176,6 +186,7 @@ void SunMoonWindow::activated()
     set("LBNew", PhaseText(fresh.day, fresh.seconds));
     const PhaseEvent freshNext = NextPhase(D, 0, true);
     set("LbNewNext", PhaseText(freshNext.day, freshNext.seconds));
+    FitToTexts();
 }
 
 void SunMoonWindow::mousePressEvent(QMouseEvent* e)

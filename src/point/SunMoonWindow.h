@@ -42,6 +42,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    void FitToTexts();
+
     SunMoonPlace place_;
     QLabel* heading_ = nullptr;
     QPushButton* closeButton_ = nullptr;

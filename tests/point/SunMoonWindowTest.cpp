@@ -44,7 +44,8 @@ TEST(SunMoonWindow, ShowsTheTimesOfThePlaceAndDay)
     SunMoonWindow w({54.3, 10.1, At(2025, 6, 21, 12)});
     w.show();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Sonne Mond"));
-    EXPECT_EQ(w.size(), QSize(451, 234));
+    EXPECT_GE(w.width(), 451);
+    EXPECT_GE(w.height(), 234);
     EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(Value(w, "Label11"), QStringLiteral("Alle Zeiten in UTC"));
     EXPECT_EQ(Value(w, "LbDatPos"), QStringLiteral("21/JUN 12:00 Lat:  54.3°  Lon:  10.1°"));
@@ -65,6 +66,9 @@ TEST(SunMoonWindow, ShowsTheTimesOfThePlaceAndDay)
     for (const char* caption : {"LbSunrise", "LbSunset", "LbTwilight", "LbTwilightEnd", "LbDaylight", "LbMoonrise",
                                 "LbMoonset", "LbFullmoon", "LbNewmoon", "LbFullNextCaption", "LbNewNextCaption"})
         EXPECT_FALSE(Value(w, caption).isEmpty()) << caption;
+    // No caption or value is cut.
+    for (QLabel* l : w.findChildren<QLabel*>())
+        EXPECT_GE(l->width(), l->minimumSizeHint().width()) << l->objectName().toStdString();
 }
 
 TEST(SunMoonWindow, PolarDayNightAndADayWithoutMoonriseHaveTheirTexts)
@@ -88,6 +92,10 @@ TEST(SunMoonWindow, PolarDayNightAndADayWithoutMoonriseHaveTheirTexts)
         if (c.twilight) EXPECT_EQ(Value(w, "LBTEnde"), QString::fromUtf8(c.twilight)) << c.latitude;
         if (c.daylight) EXPECT_EQ(Value(w, "LBAmount"), QString::fromUtf8(c.daylight)) << c.latitude;
         if (c.moonrise) EXPECT_EQ(Value(w, "LBMRise"), QString::fromUtf8(c.moonrise)) << c.latitude;
+        // VELMAR_PICTURES_DIR keeps the pictures for a look.
+        const QString dir = qEnvironmentVariable("VELMAR_PICTURES_DIR");
+        if (!dir.isEmpty())
+            w.grab().save(dir + QStringLiteral("/sunmoon-%1-%2.png").arg(c.latitude).arg(c.when));
     }
 }
 
