@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <QUrl>
+#include <cstdio>
 #include <curl/curl.h>
 #include <functional>
 #include <map>
@@ -336,7 +337,7 @@ struct FtpClient::Private {
     static int DebugCallback(CURL*, curl_infotype type, char* data, size_t size, void* userp)
     {
         auto* d = static_cast<Private*>(userp);
-        if (!d->log.isOpen()) return 0;
+        const bool trace = !d->log.isOpen();
         const char* mark = type == CURLINFO_HEADER_OUT ? "> " : type == CURLINFO_HEADER_IN ? "< " :
                            type == CURLINFO_TEXT       ? "* " : nullptr;
         if (!mark) return 0;
@@ -344,8 +345,10 @@ struct FtpClient::Private {
         for (QByteArray line : QByteArray(data, qsizetype(size)).split('\n')) {
             if (line.endsWith('\r')) line.chop(1);
             if (line.isEmpty()) continue;
-            d->log.write((stamp + QLatin1String(mark) + d->Masked(QString::fromLatin1(line)) + QLatin1Char('\n'))
-                             .toUtf8());
+            const QByteArray out =
+                (stamp + QLatin1String(mark) + d->Masked(QString::fromLatin1(line)) + QLatin1Char('\n')).toUtf8();
+            if (trace) std::fwrite(out.constData(), 1, size_t(out.size()), stderr);
+            else d->log.write(out);
         }
         if (d->log.isOpen()) d->log.flush();
         return 0;
@@ -401,12 +404,12 @@ struct FtpClient::Private {
         curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Private::WriteCallback);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-        if (log.isOpen()) {
+        // The protocol log, or with VELMAR_FTP_TRACE set the conversation on
+        // stderr for diagnosis; passwords masked in both.
+        if (log.isOpen() || qEnvironmentVariableIsSet("VELMAR_FTP_TRACE")) {
             curl_easy_setopt(easy, CURLOPT_DEBUGFUNCTION, &Private::DebugCallback);
             curl_easy_setopt(easy, CURLOPT_DEBUGDATA, this);
             curl_easy_setopt(easy, CURLOPT_VERBOSE, 1L);
-        } else if (qEnvironmentVariableIsSet("VELMAR_FTP_TRACE")) {
-            curl_easy_setopt(easy, CURLOPT_VERBOSE, 1L); // the conversation on stderr, for diagnosis
         }
         // The commands after the login run only when the session is new.
         if (!connected)
