@@ -2,6 +2,7 @@
 
 #include "app/Configuration.h"
 #include "access/DialUp.h"
+#include "access/TransferWindow.h"
 #include "app/SettingsLogic.h"
 #include "chart/GpsFix.h"
 #include "data/Messages.h"
@@ -23,7 +24,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -130,13 +130,14 @@ SettingsDialog::SettingsDialog(ProgramState& state, QWidget* parent) : QDialog(p
         if (!ok) return std::nullopt;
         return f;
     };
-    ChooseDialUpEntry = [this](const QStringList& entries) -> std::optional<QString> {
-        if (NonInteractive() || entries.isEmpty()) return std::nullopt;
-        bool ok = false;
-        const QString e = QInputDialog::getItem(this, Caption(Window, "DialUpChoice"), Caption(Window, "DialUpChoice"),
-                                                entries, std::max<int>(0, entries.indexOf(dfueEintrag_)), false, &ok);
-        if (!ok) return std::nullopt;
-        return e;
+    ChooseDialUpEntry = [this](const QStringList&) -> std::optional<QString> {
+        if (NonInteractive()) return std::nullopt;
+        // The file-transfer window in its phone-book mode picks (or edits) the entry.
+        Settings current = s_.settings;
+        current.DfueEintrag = dfueEintrag_;
+        const QString chosen = ChoosePhoneBookEntry(current, this);
+        if (chosen.isEmpty()) return std::nullopt;
+        return chosen;
     };
     DialUpEntries = [] {
         const std::unique_ptr<DialUp> d = MakeDialUp();
