@@ -16,6 +16,7 @@
 #include "point/SunMoonWindow.h"
 #include "route/RouteEditor.h"
 #include "products/PictureWindow.h"
+#include "products/SequenceWindow.h"
 #include "products/TextReportsWindow.h"
 #include "ui/DialogSink.h"
 #include "ui/GuardedApplication.h"
@@ -91,6 +92,23 @@ int RunProgram(int argc, char** argv)
         PictureWindow pictures(s, mainform->size(), mainform.get());
         pictures.ShowHelp = [&](const QString& topic) { OpenHelp(s.ProgramDir + mainform->HelpFile(), topic); };
         pictures.exec();
+    };
+    mainform->ShowSequence = [&] {
+        SequenceWindow sequence(s, mainform->size(), mainform.get());
+        std::unique_ptr<WaitNotice> notice;
+        sequence.LoadData = [&s] {
+            s.ForecastMode = true;
+            s.OutlookMode = false;
+            return LoadNewestData(s);
+        };
+        sequence.ExportChartFrames = [&](const QString& dir) { return chart->ExportChartFrames(dir); };
+        sequence.ShowWaitNotice = [&](bool shown) {
+            if (!shown) return notice.reset();
+            notice = std::make_unique<WaitNotice>(&sequence);
+            notice->show();
+        };
+        sequence.AfterStop = [&] { mainform->sequenceButton()->setEnabled(true); };
+        sequence.exec();
     };
     mainform->ShowTexts = [&] {
         TextReportsWindow texts(s, mainform->size(), mainform.get());

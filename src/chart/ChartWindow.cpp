@@ -451,8 +451,10 @@ ChartScene ChartWindow::Scene(bool onlyMarked) const
 void ChartWindow::FitProjection()
 {
     try {
-        s_.Projection = FitDrawingPass(s_.MapWindow, ChartArea{chartSize_.width(), chartSize_.height() + s_.BarsHeight,
-                                                                s_.BarsHeight});
+        // The map is centred on the paint box the user sees: the tool and
+        // status bars lie above it, not over it.
+        // The degree labels of the southern edge hang below it: room for one row.
+        s_.Projection = FitDrawingPass(s_.MapWindow, ChartArea{chartSize_.width(), chartSize_.height() - 16, 0, true});
     } catch (const RangeError&) {
         // A window that cannot be fitted: the pass draws nothing.
     }

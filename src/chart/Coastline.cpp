@@ -255,8 +255,18 @@ void DrawGraticule(QPainter& painter, int code, const MapProjection& p)
     const double south = std::max(p.lat0, -90.0), north = std::min(p.latN, 90.0);
     if (!(west <= east && south <= north)) return;
     const double step = 1.0 / 6.0;
-    // Labels stand with their top left corner at the point.
-    const int ascent = QFontMetrics(painter.font()).ascent();
+    // Labels stand with their top left corner at the point; one that would
+    // lie over a label already written (at the map's corners) is left out.
+    const QFontMetrics metrics(painter.font());
+    const int ascent = metrics.ascent();
+    std::vector<QRect> written;
+    const auto label = [&](int x, int y, const QString& text) {
+        const QRect box(x, y, metrics.horizontalAdvance(text), metrics.height());
+        for (const QRect& r : written)
+            if (r.intersects(box)) return;
+        written.push_back(box);
+        painter.drawText(QPoint(x, y + ascent), text);
+    };
 
     // Latitude labels, at the western edge, then at the eastern one.
     const double latStart = std::trunc(south - (south > 0 ? 0 : 0.99));
@@ -264,7 +274,7 @@ void DrawGraticule(QPainter& painter, int code, const MapProjection& p)
         double v = latStart;
         while (v < south) v += step;
         while (v <= north + 0.0001) {
-            if (Round(v * 10) % d == 0 && WholeDegree(v)) painter.drawText(QPoint(x, p.LatToY(v) + ascent), LabelText(v));
+            if (Round(v * 10) % d == 0 && WholeDegree(v)) label(x, p.LatToY(v), LabelText(v));
             v += step;
         }
     }
@@ -274,7 +284,7 @@ void DrawGraticule(QPainter& painter, int code, const MapProjection& p)
         double v = lonStart;
         while (v < west) v += step;
         while (v <= east + 0.0001) {
-            if (Round(v * 10) % d == 0 && WholeDegree(std::fabs(v))) painter.drawText(QPoint(p.LonToX(v), y + ascent), LabelText(v));
+            if (Round(v * 10) % d == 0 && WholeDegree(std::fabs(v))) label(p.LonToX(v), y, LabelText(v));
             v += step;
         }
     }

@@ -29,7 +29,7 @@ void MapProjection::SetupProjection(double west, double east, double south, doub
 }
 
 double MapProjection::FitWindow(int mapHeight, int mapWidth, double north, double south, double east, double west,
-                                int clientHeight, int barsHeight)
+                                int clientHeight, int barsHeight, bool centred)
 {
     if (mapHeight < 0 || mapHeight > 65535 || mapWidth < 0 || mapWidth > 65535) throw RangeError();
     x0 = 10;
@@ -42,11 +42,19 @@ double MapProjection::FitWindow(int mapHeight, int mapWidth, double north, doubl
     double result;
     if (rH > rW) {
         result = rH;
-        x0 = static_cast<int>(Round((1.0 - v / t) * mapWidth / 2.0));
+        if (centred) // the map's width at this scale is v / t x mapHeight
+            x0 = 10 + static_cast<int>(Round((mapWidth - v / t * mapHeight) / 2.0));
+        else
+            x0 = static_cast<int>(Round((1.0 - v / t) * mapWidth / 2.0));
     } else {
         result = rW;
         // A window under about 5 km each way gives 0 here; the caller widens it.
-        if (v != 0) y0 = clientHeight - static_cast<int>(Round((1.0 - t / v) * mapHeight / 2.0));
+        if (v != 0) {
+            if (centred) // the map's height at this scale is t / v x mapWidth
+                y0 = clientHeight - barsHeight - static_cast<int>(Round((mapHeight - t / v * mapWidth) / 2.0));
+            else
+                y0 = clientHeight - static_cast<int>(Round((1.0 - t / v) * mapHeight / 2.0));
+        }
     }
     if (y0 > clientHeight - barsHeight) y0 = clientHeight - barsHeight;
     if (x0 < 10) x0 = 10;
@@ -74,12 +82,12 @@ MapProjection FitDrawingPass(GeoBox& w, const ChartArea& area)
     MapProjection p;
     const double refLat = (w.north - w.south) * 0.5;
     double scale = p.FitWindow(mapHeight, mapWidth, w.north, w.south, w.east, w.west, area.clientHeight,
-                               area.barsHeight);
+                               area.barsHeight, area.centred);
     if (scale == 0) {
         w.east = w.west + 0.05;
         w.north = w.south + 0.05;
         scale = p.FitWindow(mapHeight, mapWidth, w.north, w.south, w.east, w.west, area.clientHeight,
-                            area.barsHeight);
+                            area.barsHeight, area.centred);
     }
     p.SetupProjection(w.west, w.east, w.south, w.north, scale, refLat);
     return p;

@@ -29,9 +29,12 @@ struct MapProjection {
     void SetupProjection(double west, double east, double south, double north, double scale, double refLat);
     // Fits the window (north, south, east, west) to a map area; returns the
     // scale in metres per pixel and sets x0, y0. clientHeight and barsHeight
-    // are those of the chart window. Throws RangeError.
+    // are those of the chart window. centred: the map stands in the middle
+    // of the area both ways (without it, the margin of the shorter side is
+    // taken from that side's own length, which is off-centre unless the area
+    // is square). Throws RangeError.
     double FitWindow(int mapHeight, int mapWidth, double north, double south, double east, double west,
-                     int clientHeight, int barsHeight);
+                     int clientHeight, int barsHeight, bool centred = false);
 
     double ProjectedX(double lon) const { return (lon - lon0) * unitsPerDegree; }
     double ProjectedY(double lat) const { return (MeridionalParts(lat) - mp0) * unitsPerArcmin; }
@@ -52,6 +55,7 @@ struct MapProjection {
 struct ChartArea {
     int clientWidth = 0, clientHeight = 0;
     int barsHeight = 0;
+    bool centred = false; // see FitWindow
     int MapHeight() const { return clientHeight - barsHeight; }
     int MapWidth() const { return clientWidth - 40; }
 };

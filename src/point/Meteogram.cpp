@@ -9,8 +9,11 @@
 #include "data/Translation.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QPainter>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 namespace velmar {
 
@@ -95,6 +98,34 @@ public:
     void Run();
 
 private:
+    // Nothing drawn here lies over a label or symbol drawn before: each one
+    // is placed where the layout puts it, shifted by a line where it may be,
+    // or left out. What was drawn is remembered by its rectangle.
+    enum class Shift { None, UpOrDown };
+    // The ink of a text written with its top left corner at (x, y).
+    QRect TextBox(int x, int y, const QString& text) const
+    {
+        const QFontMetrics fm(p_.font());
+        return fm.tightBoundingRect(text).translated(x, y + fm.ascent()).adjusted(-1, -1, 1, 1);
+    }
+    bool IsFree(const QRect& r) const
+    {
+        if (r.left() < bounds_.left() || r.right() > bounds_.right()) return false;
+        for (const QRect& q : taken_)
+            if (q.intersects(r)) return false;
+        return true;
+    }
+    void Take(const QRect& r) { taken_.push_back(r); }
+    bool Label(int x, int y, const QString& text, Shift shift = Shift::None);
+    bool Place(QPoint anchor, const std::function<void(QPainter&)>& draw);
+    void Frame(int shape, const QString& label1, const QString& label2, const QColor& colour1, const QColor& colour2);
+    // Labels and symbols stay within the page, or within a closed panel's box.
+    void Bounds(bool insidePanel)
+    {
+        bounds_ = insidePanel ? QRect(QPoint(l_.LeftEdge, 0), QPoint(l_.RightEdge, 1 << 20))
+                              : QRect(0, 0, std::max(1, in_.windowSize.width()), 1 << 20);
+    }
+
     QColor C(int index) const { return ToQColor(in_.colours[std::size_t(index)]); }
     int S(double v) const { return static_cast<int>(Round(v)); }
     int Y(double v, double min, double max) const
@@ -120,6 +151,13 @@ private:
     void DrawBars(const std::array<int, 72>& series, bool axes, const QColor& colour, double min, double max);
     void WeatherRow();
     void GustRow(int y);
+    // The gust row above a wind panel whose top is `panelTop`: where the
+    // layout puts it, or higher where the panel's legend would lie under it.
+    int GustRowY(int panelTop) const
+    {
+        const int line = QFontMetrics(p_.font()).height();
+        return std::min(panelTop - S(20 * fontScale_), panelTop - 2 * line - 3);
+    }
     void GustsAndSpeed();
     void WindOnePanel();
     void WindTwoPanels();
@@ -140,7 +178,89 @@ private:
     int gap_ = 0;
     int fontHeight_ = 11;
     int fontSize_ = 8;
+    std::vector<QRect> taken_;
+    QRect bounds_;
 };
+
+bool Drawing::Label(int x, int y, const QString& text, Shift shift)
+{
+    const QRect box = TextBox(x, y, text);
+    const int line = box.height();
+    // At its place; else nudged up or down by a few pixels; else (where it
+    // may be) a whole line away.
+    std::vector<int> moves{0};
+    if (shift == Shift::UpOrDown) {
+        for (int d = 1; d <= line / 3; ++d) {
+            moves.push_back(-d);
+            moves.push_back(d);
+        }
+        moves.push_back(line);
+        moves.push_back(-line);
+    }
+    for (int dy : moves) {
+        const QRect r = box.translated(0, dy);
+        if (IsFree(r)) {
+            TextOut(p_, x, y + dy, text);
+            Take(r);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Drawing::Place(QPoint anchor, const std::function<void(QPainter&)>& draw)
+{
+    // Drawn onto a small transparent sheet around its anchor first: the ink
+    // it leaves decides whether it may go onto the page.
+    constexpr int half = 120;
+    QImage sheet(2 * half, 2 * half, QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(Qt::transparent);
+    {
+        QPainter q(&sheet);
+        q.translate(half - anchor.x(), half - anchor.y());
+        q.setFont(p_.font());
+        q.setPen(p_.pen());
+        q.setBrush(p_.brush());
+        draw(q);
+    }
+    int left = sheet.width(), top = sheet.height(), right = -1, bottom = -1;
+    for (int y = 0; y < sheet.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(sheet.constScanLine(y));
+        for (int x = 0; x < sheet.width(); ++x)
+            if (qAlpha(line[x]) != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    }
+    if (right < 0) return true; // nothing to draw
+    const QRect r = QRect(QPoint(left, top), QPoint(right, bottom)).translated(anchor.x() - half, anchor.y() - half);
+    if (!IsFree(r)) return false;
+    draw(p_);
+    Take(r);
+    return true;
+}
+
+void Drawing::Frame(int shape, const QString& label1, const QString& label2, const QColor& colour1,
+                    const QColor& colour2)
+{
+    DrawPanelFrame(shape, l_.LeftEdge, l_.PanelTop, p_, label1, label2, colour1, colour2, FrameBottom(), l_.RightEdge);
+    Bounds(shape == 4 || shape == 14);
+    if (shape == 4 || shape == 14 || shape <= 0) return;
+    // The legends as DrawPanelFrame places them, with their 20-pixel line.
+    const int fh = QFontMetrics(p_.font()).height();
+    const auto legend = [&](int x, int y, const QString& text) {
+        if (!text.isEmpty()) Take(TextBox(x, y, text).adjusted(0, 0, 22, 0));
+    };
+    legend(l_.LeftEdge, l_.PanelTop - fh, label1);
+    if (!label2.isEmpty()) {
+        const QFont& f = p_.font();
+        const int size = std::max(1, f.pointSize() > 0 ? f.pointSize() : static_cast<int>(Round(f.pixelSize() * 72.0 / 96.0)));
+        if (shape <= 10) legend(l_.RightEdge - static_cast<int>(label2.size()) * size / 2, l_.PanelTop - fh, label2);
+        else legend(l_.LeftEdge, FrameBottom() - 2 * fh, label2);
+    }
+}
 
 void Drawing::DrawValueAxis(bool left, double scale, double min, double max, bool tenths)
 {
@@ -161,51 +281,71 @@ void Drawing::DrawValueAxis(bool left, double scale, double min, double max, boo
             p_.restore();
         }
         p_.drawLine(edge, y, left ? edge + 4 : edge - 4, y);
-        TextOut(p_, edge + fontHeight_, y - fontHeight_, tenths ? TenthsText(v) : QString::number(v));
+        const QRect keep = bounds_;
+        Bounds(false); // the numbers stand beside the frame
+        Label(edge + fontHeight_, y - fontHeight_, tenths ? TenthsText(v) : QString::number(v));
+        bounds_ = keep;
     }
 }
 
 void Drawing::DrawTimeAxis()
 {
     const int y = FrameBottom();
-    bool missingMet = false;
-    for (int i = l_.FirstStep; i <= n_; ++i) {
-        const int x = l_.X(i);
-        const double t = r_.Times[i];
-        if (t < 10) {
-            missingMet = true;
-            continue;
-        }
-        if (missingMet && !hourly_) continue;
-        const DateParts d = DecodeDateTime(t);
-        if (hourly_ && d.hour % 2 != 0) continue;
-        if (d.hour != 0) {
-            p_.drawLine(x, y, x, y + 5);
-            if (dateLabels_) {
-                const QString h = QString::number(d.hour);
-                TextOut(p_, x - TextWidth(p_, h) / 2, y + S(15 * fontScale_), h);
+    const QRect keep = bounds_;
+    Bounds(false); // the labels stand below the frame, within the page
+    // Dates first, hours after: an hour number makes way for a date.
+    for (const bool dates : {true, false}) {
+        bool missingMet = false;
+        for (int i = l_.FirstStep; i <= n_; ++i) {
+            const int x = l_.X(i);
+            const double t = r_.Times[i];
+            if (t < 10) {
+                missingMet = true;
+                continue;
             }
-        } else {
-            if (in_.rasterVertikal) {
-                for (int yy = y; yy > l_.PanelTop; yy -= 10) p_.drawLine(x, yy, x, std::max(l_.PanelTop, yy - 5));
+            if (missingMet && !hourly_) continue;
+            const DateParts d = DecodeDateTime(t);
+            if (hourly_ && d.hour % 2 != 0) continue;
+            if (d.hour != 0) {
+                if (dates) continue;
+                p_.drawLine(x, y, x, y + 5);
+                if (dateLabels_) {
+                    const QString h = QString::number(d.hour);
+                    Label(x - TextWidth(p_, h) / 2, y + S(15 * fontScale_), h);
+                }
             } else {
-                p_.drawLine(x, y, x, y + 10);
-            }
-            if (dateLabels_) {
-                const QString date = FormatDateTime(QStringLiteral("ddd dd mmm"), t);
-                TextOut(p_, x - TextWidth(p_, date) / 2, y + 2 * fontHeight_, date);
+                if (!dates) continue;
+                if (in_.rasterVertikal) {
+                    for (int yy = y; yy > l_.PanelTop; yy -= 10) p_.drawLine(x, yy, x, std::max(l_.PanelTop, yy - 5));
+                } else {
+                    p_.drawLine(x, y, x, y + 10);
+                }
+                if (dateLabels_) {
+                    const QString date = FormatDateTime(QStringLiteral("ddd dd mmm"), t);
+                    Label(x - TextWidth(p_, date) / 2, y + 2 * fontHeight_, date);
+                }
             }
         }
     }
+    bounds_ = keep;
 }
 
 void Drawing::DrawCurve(const std::array<int, 72>& series, int interval, bool above, const QColor& colour,
                         double min, double max, bool tenths)
 {
     if (max == min) return;
+    // A series shorter than the divisor ("n div 24" for 14 steps) gives an
+    // interval of 0: that is every step, with labels and the left axis.
+    if (interval == 0) interval = 1;
     const double scale = std::fabs(l_.PlotHeight / (max - min));
-    const int f = hourly_ ? 3 : (interval == 0 ? 1 : std::abs(interval));
+    const int f = hourly_ ? 3 : std::abs(interval);
     const int unit = S(in_.symbolScale * 10);
+    // The axes first: their numbers keep their places, point labels make way.
+    if (above || interval < 0) {
+        p_.setPen(C(0));
+        DrawValueAxis(interval > 0, scale, min, max, tenths);
+        if (interval > 0) DrawTimeAxis();
+    }
     p_.save();
     p_.setPen(QPen(colour, 1));
     p_.setBrush(Qt::NoBrush);
@@ -229,8 +369,8 @@ void Drawing::DrawCurve(const std::array<int, 72>& series, int interval, bool ab
         }
         if (interval > 0 && (i - l_.FirstStep) % f == 0) {
             const QString text = QString::number(v);
-            if (above) TextOut(p_, pt.x() - TextWidth(p_, text) / 2, pt.y() - unit * 2, text);
-            else TextOut(p_, pt.x() - TextWidth(p_, text) / 2, pt.y() + unit, text);
+            if (above) Label(pt.x() - TextWidth(p_, text) / 2, pt.y() - unit * 2, text);
+            else Label(pt.x() - TextWidth(p_, text) / 2, pt.y() + unit, text);
         }
         last = pt;
         havePoint = true;
@@ -238,10 +378,6 @@ void Drawing::DrawCurve(const std::array<int, 72>& series, int interval, bool ab
     }
     p_.restore();
     p_.setPen(C(0));
-    if (above || interval < 0) {
-        DrawValueAxis(interval > 0, scale, min, max, tenths);
-        if (interval > 0) DrawTimeAxis();
-    }
 }
 
 void Drawing::DrawBars(const std::array<int, 72>& series, bool axes, const QColor& colour, double min, double max)
@@ -266,11 +402,11 @@ void Drawing::DrawBars(const std::array<int, 72>& series, bool axes, const QColo
         p_.setBrush(brush);
         p_.drawRect(QRect(QPoint(left, top), QPoint(x, l_.PanelBase)));
         p_.setPen(C(0));
-        TextOut(p_, x - l_.HalfColumn * w, top - 15, TenthsText(v));
+        Label(x - l_.HalfColumn * w, top - 15, TenthsText(v));
     }
     p_.restore();
     if (!any)
-        TextOut(p_, l_.FirstColumnX + S(2 * l_.ColumnWidth), l_.PanelTop + 40, Str(in_.forecastMode ? "STR1" : "STR2"));
+        Label(l_.FirstColumnX + S(2 * l_.ColumnWidth), l_.PanelTop + 40, Str(in_.forecastMode ? "STR1" : "STR2"));
     if (axes) {
         p_.setPen(C(0));
         DrawValueAxis(true, scale, min, max, true);
@@ -280,29 +416,43 @@ void Drawing::DrawBars(const std::array<int, 72>& series, bool axes, const QColo
 
 void Drawing::WeatherRow()
 {
+    // The row stands where the layout puts it, unless the wind panel's gust
+    // row lies there as well: then it is lifted to end just above the gusts.
+    int top = in_.edition == EditionKind::Tolvek ? l_.PanelTop : S(1.5 * l_.PanelTop);
+    int captionY = l_.PanelTop;
+    const int symbolHeight = S(20 * in_.symbolScale);
+    if (in_.wind && (in_.plot1 || in_.plot2)) {
+        const int gustTop = GustRowY(l_.PanelTop + S(gap_ * 1.5));
+        const int lifted = std::max(0, gustTop - 2 - symbolHeight);
+        if (lifted < top) {
+            top = lifted;
+            captionY = std::max(0, top + (symbolHeight - QFontMetrics(p_.font()).height()) / 2);
+        }
+    }
+    // Row captions first: the data make way for them.
+    p_.setPen(C(0));
+    Label(6, captionY, Str("STR4"));
     for (int i = l_.FirstStep; i <= n_; ++i) {
         if (hourly_ && i < 4) continue;
         const int code = r_.PastWeather[i];
         if (code <= 10) continue;
         const int x = l_.X(i);
-        if (in_.edition == EditionKind::Tolvek)
-            DrawWeatherSymbol(p_, code, x - S(l_.ColumnWidth), l_.PanelTop, in_.symbolScale, in_.colours);
-        else
-            DrawWeatherSymbol(p_, code, x - S(l_.ColumnWidth / 2), S(1.5 * l_.PanelTop), in_.symbolScale, in_.colours);
+        const QPoint at = in_.edition == EditionKind::Tolvek ? QPoint(x - S(l_.ColumnWidth), top)
+                                                             : QPoint(x - S(l_.ColumnWidth / 2), top);
+        Place(at, [&](QPainter& q) { DrawWeatherSymbol(q, code, at.x(), at.y(), in_.symbolScale, in_.colours); });
     }
     p_.setPen(C(0));
-    TextOut(p_, 6, l_.PanelTop, Str("STR4"));
 }
 
 void Drawing::GustRow(int y)
 {
+    Label(l_.LeftEdge + 2, y, Str("STR3"), Shift::UpOrDown);
     for (int i = l_.FirstStep + 2; i <= n_; ++i) {
         if (hourly_ && i % 2 != 0) continue;
         const int g = r_.Gusts[i];
         if (g <= 0) continue;
-        TextOut(p_, l_.X(i) - S(l_.ColumnWidth / 2), y, QString::number(g));
+        Label(l_.X(i) - S(l_.ColumnWidth / 2), y, QString::number(g), Shift::UpOrDown);
     }
-    TextOut(p_, l_.LeftEdge + 2, y, Str("STR3"));
 }
 
 std::array<int, 72> IntSeries(const RealSlots& values, int n, bool (*missing)(double))
@@ -316,7 +466,7 @@ std::array<int, 72> IntSeries(const RealSlots& values, int n, bool (*missing)(do
 void Drawing::GustsAndSpeed()
 {
     p_.setPen(C(0));
-    GustRow(l_.PanelTop - S(20 * fontScale_));
+    GustRow(GustRowY(l_.PanelTop));
     std::array<double, 72> work;
     work.fill(-99);
     for (int i = 1; i <= n_; ++i) work[std::size_t(i - 1)] = r_.WindSpeed[i] < 0 ? -99 : r_.WindSpeed[i];
@@ -326,30 +476,30 @@ void Drawing::GustsAndSpeed()
 
 void Drawing::WindOnePanel()
 {
-    DrawPanelFrame(3, l_.LeftEdge, l_.PanelTop, p_, Str("STR10"), Str("STR11"), C(6), C(1), FrameBottom(), l_.RightEdge);
+    Frame(3, Str("STR10"), Str("STR11"), C(6), C(1));
     GustsAndSpeed();
     DrawCurve(IntSeries(r_.WindDirection, n_, [](double v) { return v > 360 || v < 0; }), -1, false, C(1), -30, 330);
 }
 
 void Drawing::WindTwoPanels()
 {
-    DrawPanelFrame(2, l_.LeftEdge, l_.PanelTop, p_, Str("STR10"), QString(), C(6), C(6), FrameBottom(), l_.RightEdge);
+    Frame(2, Str("STR10"), QString(), C(6), C(6));
     GustsAndSpeed();
     NextPanel();
-    DrawPanelFrame(2, l_.LeftEdge, l_.PanelTop, p_, Str("STR11"), QString(), C(1), C(1), FrameBottom(), l_.RightEdge);
+    Frame(2, Str("STR11"), QString(), C(1), C(1));
     DrawCurve(IntSeries(r_.WindDirection, n_, [](double v) { return v > 360 || v < 0; }), 1, true, C(1), -30, 330);
 }
 
 void Drawing::WindArrows()
 {
-    DrawPanelFrame(4, l_.LeftEdge, l_.PanelTop, p_, QString(), QString(), C(0), C(0), FrameBottom(), l_.RightEdge);
+    Frame(4, QString(), QString(), C(0), C(0));
     p_.setPen(C(0));
     const char* gustKey = in_.ffUnit == 1 ? "STR21" : in_.ffUnit == 2 ? "STR22" : "STR3";
-    TextOut(p_, l_.LeftEdge + 2, l_.PanelTop + 10, Str(gustKey));
-    TextOut(p_, l_.LeftEdge + 2, l_.PanelTop + 40, Str("STR8"));
-    TextOut(p_, l_.LeftEdge + 2, l_.PanelTop + 60, Str("STR5"));
-    TextOut(p_, l_.LeftEdge + 2, l_.PanelTop + 80, Str("STR6"));
-    TextOut(p_, l_.LeftEdge + 2, l_.PanelTop + 100, Str("STR7"));
+    Label(l_.LeftEdge + 2, l_.PanelTop + 10, Str(gustKey));
+    Label(l_.LeftEdge + 2, l_.PanelTop + 40, Str("STR8"));
+    Label(l_.LeftEdge + 2, l_.PanelTop + 60, Str("STR5"));
+    Label(l_.LeftEdge + 2, l_.PanelTop + 80, Str("STR6"));
+    Label(l_.LeftEdge + 2, l_.PanelTop + 100, Str("STR7"));
     PlotStyle style;
     style.SymbolScale = in_.symbolScale;
     style.WindUnit = in_.ffUnit;
@@ -358,22 +508,24 @@ void Drawing::WindArrows()
     for (int i = l_.FirstStep; i <= n_; ++i) {
         if (hourly_ && (i % 2 != 0 || i <= 4)) continue;
         const int x = l_.X(i);
-        DrawWindBarb(p_, x, y, 1, true, true, r_.WindSpeed[i], r_.WindDirection[i], style);
-        if (in_.windPfeiletc && r_.TotalCloud[i] >= 0 && r_.WindDirection[i] >= 0) {
-            p_.setPen(C(0));
-            DrawCloudCover(p_, r_.TotalCloud[i], x, y, in_.symbolScale, in_.colours);
-        }
+        Place(QPoint(x, y), [&](QPainter& q) {
+            DrawWindBarb(q, x, y, 1, true, true, r_.WindSpeed[i], r_.WindDirection[i], style);
+            if (in_.windPfeiletc && r_.TotalCloud[i] >= 0 && r_.WindDirection[i] >= 0) {
+                q.setPen(C(0));
+                DrawCloudCover(q, r_.TotalCloud[i], x, y, in_.symbolScale, in_.colours);
+            }
+        });
         p_.setPen(C(0));
         const int rows[] = {r_.HighCloud[i], r_.MediumCloud[i], r_.LowCloud[i]};
         for (int k = 0; k < 3; ++k)
-            if (rows[k] >= 0) TextOut(p_, x + l_.ThirdColumn, l_.PanelTop + 60 + 20 * k, QString::number(rows[k]));
+            if (rows[k] >= 0) Label(x + l_.ThirdColumn, l_.PanelTop + 60 + 20 * k, QString::number(rows[k]));
         const int gust = r_.Gusts[i];
         if (gust > 0) {
             QString text;
             if (in_.ffUnit == 1) text = QString::number(Round(gust * 0.515));
             else if (in_.ffUnit == 2) text = KnotsToBeaufortText(gust);
             else text = QString::number(gust);
-            TextOut(p_, x - S(l_.ColumnWidth / 2), l_.PanelTop + 10, text);
+            Label(x - S(l_.ColumnWidth / 2), l_.PanelTop + 10, text);
         }
     }
     DrawTimeAxis();
@@ -381,7 +533,7 @@ void Drawing::WindArrows()
 
 void Drawing::Temperature()
 {
-    DrawPanelFrame(12, l_.LeftEdge, l_.PanelTop, p_, Str("STR12"), Str("STR13"), C(6), C(1), FrameBottom(), l_.RightEdge);
+    Frame(12, Str("STR12"), Str("STR13"), C(6), C(1));
     p_.setPen(C(0));
     std::array<double, 72> t, d, w;
     t.fill(-99);
@@ -410,15 +562,19 @@ void Drawing::Temperature()
     DrawCurve(temp, n_ / 24, true, C(6), min, max);
     DrawCurve(dew, n_ / 6, false, C(1), min, max);
     if (sea) {
-        DrawLegendLabel(l_.RightEdge - fontSize_ * 10, l_.PanelTop - fontHeight_ + 4, Str("STR9") + QStringLiteral("[°C]"),
-                        p_, C(4));
+        const QString legend = Str("STR9") + QStringLiteral("[°C]");
+        const QRect box = TextBox(l_.RightEdge - fontSize_ * 10, l_.PanelTop - fontHeight_ + 4, legend).adjusted(0, 0, 22, 0);
+        if (IsFree(box) || box.right() > bounds_.right()) { // the legend's line may reach past the frame
+            DrawLegendLabel(l_.RightEdge - fontSize_ * 10, l_.PanelTop - fontHeight_ + 4, legend, p_, C(4));
+            Take(box);
+        }
         DrawCurve(IntSeries(r_.WaterTemperature, n_, [](double v) { return v <= -90; }), 10, true, C(4), min, max);
     }
 }
 
 void Drawing::Pressure()
 {
-    DrawPanelFrame(2, l_.LeftEdge, l_.PanelTop, p_, Str("STR14"), QString(), C(4), C(4), FrameBottom(), l_.RightEdge);
+    Frame(2, Str("STR14"), QString(), C(4), C(4));
     p_.setPen(C(0));
     std::array<double, 72> work;
     work.fill(-99);
@@ -435,7 +591,7 @@ void Drawing::Pressure()
 
 void Drawing::Precipitation()
 {
-    DrawPanelFrame(2, l_.LeftEdge, l_.PanelTop, p_, Str("STR15"), QString(), C(1), C(1), FrameBottom(), l_.RightEdge);
+    Frame(2, Str("STR15"), QString(), C(1), C(1));
     p_.setPen(C(0));
     std::array<double, 72> work;
     work.fill(-99);
@@ -454,11 +610,11 @@ void Drawing::Precipitation()
 
 void Drawing::SeaState()
 {
-    DrawPanelFrame(4, l_.LeftEdge, l_.PanelTop, p_, QString(), QString(), C(0), C(0), FrameBottom(), l_.RightEdge);
+    Frame(4, QString(), QString(), C(0), C(0));
     p_.setPen(C(0));
-    TextOut(p_, l_.LeftEdge + 2, l_.PanelTop + S(30 * fontScale_), Str("STR16"));
-    TextOut(p_, l_.LeftEdge + 2, l_.PanelTop + S(55 * fontScale_), Str("STR17"));
-    TextOut(p_, l_.LeftEdge + 2, l_.PanelTop + S(80 * fontScale_), Str("STR18"));
+    Label(l_.LeftEdge + 2, l_.PanelTop + S(30 * fontScale_), Str("STR16"));
+    Label(l_.LeftEdge + 2, l_.PanelTop + S(55 * fontScale_), Str("STR17"));
+    Label(l_.LeftEdge + 2, l_.PanelTop + S(80 * fontScale_), Str("STR18"));
     PlotStyle style;
     style.SymbolScale = in_.symbolScale;
     style.Colours = in_.colours;
@@ -467,15 +623,19 @@ void Drawing::SeaState()
         if (r_.WindSeaHeight[i] >= 0) any = true;
         if (hourly_ && (i % 2 != 0 || i <= 3)) continue;
         const int x = l_.X(i);
-        DrawFlowArrow(p_, x, l_.PanelTop + S(40 * fontScale_), PlainArrow, true, r_.WindSeaPeriod[i],
-                      r_.WindSeaHeight[i], r_.WindSeaDirection[i], style);
-        DrawFlowArrow(p_, x, l_.PanelTop + S(80 * fontScale_), PlainArrow, true, r_.SwellPeriod[i], r_.SwellHeight[i],
-                      r_.SwellDirection[i], style);
+        Place(QPoint(x, l_.PanelTop + S(40 * fontScale_)), [&](QPainter& q) {
+            DrawFlowArrow(q, x, l_.PanelTop + S(40 * fontScale_), PlainArrow, true, r_.WindSeaPeriod[i],
+                          r_.WindSeaHeight[i], r_.WindSeaDirection[i], style);
+        });
+        Place(QPoint(x, l_.PanelTop + S(80 * fontScale_)), [&](QPainter& q) {
+            DrawFlowArrow(q, x, l_.PanelTop + S(80 * fontScale_), PlainArrow, true, r_.SwellPeriod[i],
+                          r_.SwellHeight[i], r_.SwellDirection[i], style);
+        });
     }
     p_.setPen(C(0));
     if (!any)
-        TextOut(p_, l_.FirstColumnX + S(3 * l_.ColumnWidth), l_.PanelTop + S(40 * fontScale_),
-                QStringLiteral("Keine Daten für diesen Punkt gefunden"));
+        Label(l_.FirstColumnX + S(3 * l_.ColumnWidth), l_.PanelTop + S(40 * fontScale_),
+              QStringLiteral("Keine Daten für diesen Punkt gefunden"));
     DrawTimeAxis();
 }
 
@@ -489,6 +649,7 @@ void Drawing::Run()
     l_.PanelTop = S(20 * fontScale_);
     l_.PlotHeight = s - S(40 * fontScale_);
     gap_ = S(20 * fontScale_);
+    Bounds(false);
     p_.setPen(C(0));
     WeatherRow();
     l_.PanelTop += S(gap_ * 1.5);

@@ -70,9 +70,19 @@ MeteogramWindow::MeteogramWindow(ProgramState& state, QSize size, QWidget* paren
     imageLabel_->setObjectName(QStringLiteral("Image1"));
     imageLabel_->setAlignment(Qt::AlignCenter);
     imageLabel_->setStyleSheet(QStringLiteral("background:white;"));
+    imageLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    imageLabel_->setMinimumSize(1, 1);
     layout->addWidget(imageLabel_, 1);
+    windowSize_ = size;
     resize(size); // the main window's size
     Retranslate();
+}
+
+QSize MeteogramWindow::LayoutSize() const
+{
+    // The diagrams take the window's height less 30 font-scaled pixels: the
+    // height that makes the last panel end at the bottom of the picture.
+    return QSize(frameGeometry().width(), bitmap_.height() + static_cast<int>(Round(30 * s_.FontScale())));
 }
 
 QToolButton* MeteogramWindow::Button(const QString& name) const { return findChild<QToolButton*>(name); }
@@ -98,8 +108,13 @@ void MeteogramWindow::showEvent(QShowEvent* e)
 
 void MeteogramWindow::activated()
 {
-    const QSize client = size();
-    bitmap_ = QImage(client.width(), std::max(1, client.height() - 10), QImage::Format_RGB32);
+    // The picture fills the area below the tool bar and never sizes the
+    // window: a window that took the picture's size would grow with every
+    // opening.
+    resize(windowSize_);
+    layout()->activate();
+    const QSize area = imageLabel_->size();
+    bitmap_ = QImage(std::max(1, area.width()), std::max(1, area.height()), QImage::Format_RGB32);
     bitmap_.fill(Qt::white);
     const int points = static_cast<int>(Round(768.0 / std::max(1, ScreenPixelsPerInch())));
     QFont font(QStringLiteral("Arial"), std::max(1, points));
@@ -114,7 +129,7 @@ void MeteogramWindow::activated()
         painter.drawText(bitmap_.rect(), Qt::AlignCenter, QStringLiteral("Keine Daten für diesen Punkt gefunden"));
         headingLabel_->setText(record ? MeteogramHeading(*record, s_.settings.GradMin) : QString());
     } else {
-        MeteogramInput in = MeteogramInputFrom(s_, record, frameGeometry().size());
+        MeteogramInput in = MeteogramInputFrom(s_, record, LayoutSize());
         in.font = font;
         headingLabel_->setText(DrawMeteogram(painter, in));
     }
@@ -137,7 +152,7 @@ void MeteogramWindow::printClicked()
     if (auto printer = ChoosePrinter(this)) {
         // The picture is drawn straight onto the page, so it stays sharp.
         const QSize nominal = bitmap_.size();
-        const MeteogramInput in = MeteogramInputFrom(s_, r, frameGeometry().size());
+        const MeteogramInput in = MeteogramInputFrom(s_, r, LayoutSize());
         if (r && HasUsableSeries(*r, s_.Slots.TimeSlotCount))
             PrintDrawingPage(*printer, [in](QPainter& p) { DrawMeteogram(p, in); }, nominal, title, this);
         else

@@ -44,6 +44,8 @@ private:
     QLabel* imageLabel_ = nullptr;
     QLabel* headingLabel_ = nullptr;
     QImage bitmap_;
+    QSize windowSize_; // as created: the main window's size
+    QSize LayoutSize() const;
 };
 
 } // namespace velmar

@@ -151,18 +151,26 @@ void FadeView::Start(const QImage& from, const QImage& to)
     update();
 }
 
+void FadeView::ShowStill(const QImage& picture)
+{
+    timer_.stop();
+    from_ = to_ = picture;
+    step_ = steps_;
+    update();
+}
+
 void FadeView::Stop()
 {
     if (!timer_.isActive()) return;
     timer_.stop();
-    step_ = Steps;
+    step_ = steps_;
     update();
 }
 
 void FadeView::tick()
 {
-    if (++step_ >= Steps) {
-        step_ = Steps;
+    if (++step_ >= steps_) {
+        step_ = steps_;
         timer_.stop();
         update();
         emit finished();
@@ -176,7 +184,7 @@ void FadeView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), QColor(0xC0, 0xC0, 0xC0));
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const double t = double(step_) / Steps;
+    const double t = double(step_) / steps_;
     if (!from_.isNull() && t < 1) {
         painter.setOpacity(1 - t);
         painter.drawImage(rect(), from_);

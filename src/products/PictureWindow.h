@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -58,8 +59,12 @@ class FadeView : public QWidget {
 public:
     explicit FadeView(QWidget* parent = nullptr);
     static constexpr int StepMs = 40;
-    static constexpr int Steps = 25;
+    static constexpr int Steps = 25; // a fade of one second
     void Start(const QImage& from, const QImage& to);
+    // A picture shown still, without a fade.
+    void ShowStill(const QImage& picture);
+    // Fewer steps make quicker fades (tests).
+    void SetSteps(int steps) { steps_ = std::max(1, steps); }
     // Ends a fade at once, on its end picture.
     void Stop();
     bool Running() const { return timer_.isActive(); }
@@ -77,7 +82,7 @@ protected:
 private:
     void tick();
     QImage from_, to_;
-    int step_ = 0;
+    int step_ = 0, steps_ = Steps;
     QTimer timer_;
 };
 

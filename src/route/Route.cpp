@@ -79,8 +79,21 @@ std::vector<QPoint> ScreenPoints(const RouteData& route, const MapProjection& p)
     return points;
 }
 
-std::vector<int> RouteStationCandidates(const StationList& forecasts, const MapProjection& p, QPoint a, QPoint b,
-                                        EditionKind edition, int zoomFactor)
+std::vector<QPoint> ProjectStations(const StationList& forecasts, const MapProjection& p)
+{
+    std::vector<QPoint> screen(std::size_t(forecasts.Count()), QPoint(INT_MIN, INT_MIN));
+    for (int i = 0; i < forecasts.Count(); ++i) {
+        try {
+            const StationRecord& r = forecasts.At(i);
+            screen[std::size_t(i)] = QPoint(p.LonToX(r.Longitude), p.LatToY(r.Latitude));
+        } catch (const RangeError&) {
+        }
+    }
+    return screen;
+}
+
+std::vector<int> RouteStationCandidates(const std::vector<QPoint>& screen, QPoint a, QPoint b, EditionKind edition,
+                                        int zoomFactor)
 {
     constexpr int MaxCandidates = 150;
     const double dx = b.x() - a.x(), dy = b.y() - a.y();
@@ -95,14 +108,7 @@ std::vector<int> RouteStationCandidates(const StationList& forecasts, const MapP
     auto held = [&](int station) {
         return std::any_of(found.begin(), found.end(), [&](const Candidate& c) { return c.station == station; });
     };
-    std::vector<QPoint> screen(std::size_t(forecasts.Count()), QPoint(INT_MIN, INT_MIN));
-    for (int i = 0; i < forecasts.Count(); ++i) {
-        try {
-            const StationRecord& r = forecasts.At(i);
-            screen[std::size_t(i)] = QPoint(p.LonToX(r.Longitude), p.LatToY(r.Latitude));
-        } catch (const RangeError&) {
-        }
-    }
+    const int n = int(screen.size());
     // Near the leg's line. A leg of zero length has no line (its slope
     // would be 0/0); only the square around its end counts then.
     if (dx != 0 || dy != 0) {
@@ -111,7 +117,7 @@ std::vector<int> RouteStationCandidates(const StationList& forecasts, const MapP
         const double main0 = alongX ? a.x() : a.y(), main1 = alongX ? b.x() : b.y();
         const double other0 = alongX ? a.y() : a.x();
         const double lo = std::min(main0, main1), hi = std::max(main0, main1);
-        for (int i = 0; i < forecasts.Count() && int(found.size()) < MaxCandidates; ++i) {
+        for (int i = 0; i < n && int(found.size()) < MaxCandidates; ++i) {
             const QPoint s = screen[std::size_t(i)];
             if (s.x() == INT_MIN) continue;
             const double u = alongX ? s.x() : s.y(), v = alongX ? s.y() : s.x();
@@ -121,7 +127,7 @@ std::vector<int> RouteStationCandidates(const StationList& forecasts, const MapP
         }
     }
     // Around the leg's end.
-    for (int i = 0; i < forecasts.Count() && int(found.size()) < MaxCandidates; ++i) {
+    for (int i = 0; i < n && int(found.size()) < MaxCandidates; ++i) {
         const QPoint s = screen[std::size_t(i)];
         if (s.x() == INT_MIN) continue;
         if (std::abs(s.x() - b.x()) > tolerance || std::abs(s.y() - b.y()) > tolerance) continue;
@@ -139,9 +145,15 @@ std::vector<int> RouteStationCandidates(const StationList& forecasts, const MapP
 void FindRouteStations(RouteStationList& stations, const StationList& forecasts, const MapProjection& p, QPoint a,
                        QPoint b, EditionKind edition, int zoomFactor)
 {
+    FindRouteStations(stations, forecasts, ProjectStations(forecasts, p), a, b, edition, zoomFactor);
+}
+
+void FindRouteStations(RouteStationList& stations, const StationList& forecasts, const std::vector<QPoint>& screen,
+                       QPoint a, QPoint b, EditionKind edition, int zoomFactor)
+{
     int taken = 0;
     // Every list index counts, the first point of the list too.
-    for (int station : RouteStationCandidates(forecasts, p, a, b, edition, zoomFactor)) {
+    for (int station : RouteStationCandidates(screen, a, b, edition, zoomFactor)) {
         if (taken == 4 || stations.count >= MaxRouteStations) break;
         if (station < 0) continue;
         ++taken;

@@ -48,6 +48,9 @@ struct WaypointResult {
     double lastSlotTime = 0;      // BeyondForecast: the time of the last slot
     int station = -1;             // the forecast point the values come from
     int slot = 0;                 // and its slot
+    int gusts = -1;               // knots, at that point and slot
+    int totalWaveHeight = -1;     // decimetres
+    int windAngle = -1;           // of the leg, degrees
 
     void Clear() { *this = WaypointResult{}; }
 };
@@ -92,14 +95,21 @@ struct RouteData {
 // coordinates are left out (an empty result then means: not drawable).
 std::vector<QPoint> ScreenPoints(const RouteData& route, const MapProjection& p);
 
+// The forecast points in screen pixels of `p`, in list order; a point that
+// does not fit the screen coordinates is at (INT_MIN, INT_MIN).
+std::vector<QPoint> ProjectStations(const StationList& forecasts, const MapProjection& p);
+
 // The forecast points near the leg from a to b (screen pixels) added to the
 // route's stations, at most four per leg, while fewer than 39 are held.
-// ZoomFactor widens the tolerance in Velmar, Ostrevan and Tolvek.
+// ZoomFactor widens the tolerance in Velmar, Ostrevan and Tolvek. `screen`
+// is ProjectStations of the same list and projection.
+void FindRouteStations(RouteStationList& stations, const StationList& forecasts, const std::vector<QPoint>& screen,
+                       QPoint a, QPoint b, EditionKind edition, int zoomFactor);
 void FindRouteStations(RouteStationList& stations, const StationList& forecasts, const MapProjection& p,
                        QPoint a, QPoint b, EditionKind edition, int zoomFactor);
 // The candidates of one leg in the order they are taken (for the tests).
-std::vector<int> RouteStationCandidates(const StationList& forecasts, const MapProjection& p, QPoint a, QPoint b,
-                                        EditionKind edition, int zoomFactor);
+std::vector<int> RouteStationCandidates(const std::vector<QPoint>& screen, QPoint a, QPoint b, EditionKind edition,
+                                        int zoomFactor);
 
 // The default end ports and route name: the names of the forecast points
 // nearest the first and last waypoints (within the hover radius), else

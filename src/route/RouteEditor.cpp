@@ -10,6 +10,8 @@
 #include "point/WeatherSymbols.h"
 #include "route/Gpx.h"
 #include "route/RouteStore.h"
+#include "route/RouteWeather.h"
+#include "route/DepartureWindow.h"
 
 #include <QAction>
 #include <QDir>
@@ -44,7 +46,7 @@ bool OneOf(EditionKind e, std::initializer_list<EditionKind> list)
 }
 
 const char* const MenuItems[] = {"neu", "Laden", "Sichern", "Loeschen", "Enroute", "Stationen", "Export",
-                                 "GpxImport", "GpxExport"};
+                                 "Abfahrten", "GpxImport", "GpxExport"};
 
 bool Near(QPoint a, QPoint b, int pixels) { return std::abs(a.x() - b.x()) < pixels && std::abs(a.y() - b.y()) < pixels; }
 
@@ -84,7 +86,8 @@ RouteEditor::RouteEditor(ProgramState& state, ChartWindow& chart) : QObject(&cha
     connect(item("Loeschen"), &QAction::triggered, this, [this] { ListRoutes(true); });
     connect(item("Enroute"), &QAction::triggered, this, [this] { if (ShowRouteSheet) ShowRouteSheet(); });
     connect(item("Stationen"), &QAction::triggered, this, [this] { if (ShowRouteWindow) ShowRouteWindow(); });
-    connect(item("Export"), &QAction::triggered, this, [this] { if (ExportWeather) ExportWeather(); });
+    connect(item("Export"), &QAction::triggered, this, &RouteEditor::ExportRouteCsv);
+    connect(item("Abfahrten"), &QAction::triggered, this, &RouteEditor::CompareDepartures);
     connect(item("GpxImport"), &QAction::triggered, this, &RouteEditor::ImportGpx);
     connect(item("GpxExport"), &QAction::triggered, this, &RouteEditor::ExportGpx);
 
@@ -128,7 +131,19 @@ RouteEditor::RouteEditor(ProgramState& state, ChartWindow& chart) : QObject(&cha
     infoBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     infoBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     infoBox_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    {
+        QFont f(QStringLiteral("Arial"));
+        f.setPixelSize(12);
+        infoBox_->setFont(f);
+    }
+    infoBox_->setStyleSheet(QStringLiteral("background:#FFFFE1; color:black;"));
     infoBox_->hide();
+    legend_ = new QLabel(canvas);
+    legend_->setObjectName(QStringLiteral("LInfo"));
+    legend_->setTextFormat(Qt::RichText);
+    legend_->setStyleSheet(QStringLiteral("background:rgba(255,255,255,220); border:1px solid #808080; padding:2px;"));
+    legend_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    legend_->hide();
     Retranslate();
 }
 
@@ -210,6 +225,7 @@ void RouteEditor::ClearRoute()
     rubber_ = false;
     hovered_ = -1;
     infoBox_->hide();
+    legend_->hide();
     HideDepartureEdit();
 }
 
@@ -408,8 +424,9 @@ bool RouteEditor::NameRouteEnds()
 void RouteEditor::FindAllRouteStations(const MapProjection& p)
 {
     const std::vector<QPoint> points = ScreenPoints(route_, p);
+    const std::vector<QPoint> screen = ProjectStations(s_.ForecastList, p);
     for (std::size_t i = 1; i < points.size(); ++i)
-        FindRouteStations(route_.stations, s_.ForecastList, p, points[i - 1], points[i], s_.Edition, s_.ZoomFactor);
+        FindRouteStations(route_.stations, s_.ForecastList, screen, points[i - 1], points[i], s_.Edition, s_.ZoomFactor);
 }
 
 void RouteEditor::RedrawRoute()
@@ -486,10 +503,81 @@ void RouteEditor::ShowRouteWeather()
 
 void RouteEditor::ComputeWeather()
 {
-    route_.totalDistance = RouteDistanceNm(route_);
+    ComputeRouteWeather(route_, RouteWeatherInput::From(s_, route_.departure));
+    UpdateLegend();
 }
 
-void RouteEditor::ShowWaypointInfo(int, QPoint) {}
+void RouteEditor::UpdateLegend()
+{
+    if (!route_.hasResults || route_.count < 2 || !s_.RouteMode) {
+        legend_->hide();
+        return;
+    }
+    auto square = [](const char* colour) { return QStringLiteral("<span style=\"color:%1\">&#9632;</span> ").arg(QLatin1String(colour)); };
+    legend_->setText(square("#00ff00") + Own("STR30") + QStringLiteral("&nbsp;&nbsp; ") + square("#ff8c00") + Own("STR31") +
+                     QStringLiteral("&nbsp;&nbsp; ") + square("#808080") + Own("STR32") + QStringLiteral("&nbsp;&nbsp; ") +
+                     QStringLiteral("<span style=\"color:#ff0000\">12 / 6</span> ") + Own("STR33") +
+                     QStringLiteral("&nbsp;&nbsp; <span style=\"color:#0000ff\">12 / 6</span> ") + Own("STR34"));
+    legend_->adjustSize();
+    QWidget* canvas = chart_.canvas();
+    legend_->move(4, std::max(0, canvas->height() - legend_->height() - 4));
+    legend_->show();
+    legend_->raise();
+}
+
+void RouteEditor::ShowWaypointInfo(int i, QPoint mouse)
+{
+    if (!route_.hasResults || i < 0 || i >= route_.count) {
+        infoBox_->hide();
+        return;
+    }
+    QStringList lines = WaypointInfoLines(route_, i, s_.settings.FFUnit);
+    const WaypointResult& r = route_.results[std::size_t(i)];
+    if (!r.text.isEmpty() && r.slot >= 1)
+        lines << Own("STR35").arg(FormatDateTime(QStringLiteral("ddd dd/mm hh \"UTC\""),
+                                                s_.ForecastBaseTime + s_.Slots.TimeStepHours * (r.slot - 1) / 24.0));
+    const QString why = LegReasonText(r, s_.settings.Motor);
+    if (!why.isEmpty()) lines << QStringLiteral("→ ") + why;
+    infoBox_->setPlainText(lines.join(QLatin1Char('\n')));
+    const QFontMetrics fm(infoBox_->font());
+    int width = 0;
+    for (const QString& l : lines) width = std::max(width, fm.horizontalAdvance(l));
+    width += 16;
+    const int height = fm.lineSpacing() * int(lines.size()) + 12;
+    QWidget* canvas = chart_.canvas();
+    int left = mouse.x() + width / 4, top = mouse.y();
+    if (left + width > canvas->width()) left = std::max(0, mouse.x() - width - 8);
+    if (top + height > canvas->height()) top = std::max(0, canvas->height() - height);
+    infoBox_->setGeometry(left, top, width, height);
+    infoBox_->show();
+    infoBox_->raise();
+}
+
+void RouteEditor::ExportRouteCsv()
+{
+    if (RouteName().isEmpty() || route_.count < 2) return;
+    if (!route_.hasResults) ComputeWeather();
+    const QString path = s_.DataDir + RouteFileStem(RouteName()) + QStringLiteral(".csv");
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(RouteWeatherCsv(route_, s_.settings.Motor)) < 0 || !out.commit()) {
+        Messages().Warning(Own("STR11").arg(QDir::toNativeSeparators(path), out.errorString()));
+        return;
+    }
+    Messages().Information(Str("Str39") + QLatin1Char(' ') + QDir::toNativeSeparators(path));
+}
+
+void RouteEditor::CompareDepartures()
+{
+    if (route_.count < 2) return;
+    DepartureWindow window(s_, route_, &chart_);
+    window.prompts = prompts;
+    window.DepartureChosen = [this](double departure) {
+        route_.departure = departure;
+        SetDepartureTime(0);
+    };
+    if (DepartureWindowOpened) DepartureWindowOpened(window);
+    window.exec();
+}
 
 // ---------------------------------------------------------------------------
 // Storing
@@ -745,7 +833,7 @@ void RouteEditor::Paint(QPainter& painter, const MapProjection& p)
     const QColor red = ToQColor(s_.PlotColours[6]);
     for (std::size_t i = 1; i < points.size(); ++i) {
         const WaypointResult& r = route_.results[i];
-        if (route_.hasResults && !r.text.isEmpty()) {
+        if (route_.hasResults && !r.text.isEmpty() && st != RouteState::Drawing) {
             const bool engine = r.engine && s_.settings.MitMotor;
             DrawLegLabel(painter, points[i - 1], points[i],
                          QString::number(Round(r.distance)) + QStringLiteral(" / ") + QString::number(Round(r.speed)),
@@ -757,9 +845,19 @@ void RouteEditor::Paint(QPainter& painter, const MapProjection& p)
             DrawLegLabel(painter, points[i - 1], points[i], QString::number(Round(nm)), red);
         }
     }
+    PlotStyle style;
+    style.SymbolScale = s_.SymbolScale;
+    style.WindUnit = s_.settings.FFUnit;
+    style.Colours = s_.PlotColours;
     for (std::size_t i = 0; i < points.size(); ++i) {
+        const WaypointResult& r = route_.results[i];
         QColor colour = Qt::green;
-        if (route_.hasResults && i > 0 && route_.results[i].text.isEmpty()) colour = Qt::gray;
+        if (route_.hasResults && st != RouteState::Drawing) {
+            if (r.text.isEmpty()) colour = Qt::gray;
+            else if (r.reason == LegReason::NoStation || r.reason == LegReason::MissingWind) colour = QColor(255, 140, 0);
+            if (!r.text.isEmpty() && r.windSpeed > 0)
+                DrawWindBarbBold(painter, points[i].x(), points[i].y(), 1, true, true, r.windSpeed, r.windDirection, style);
+        }
         if (int(i) == route_.selected) colour = red;
         DrawWaypointMarker(painter, points[i], colour);
     }
@@ -784,6 +882,7 @@ void RouteEditor::ChartPrepared()
     if (!s_.RouteMode) {
         HideDepartureEdit();
         infoBox_->hide();
+        legend_->hide();
     } else if (!s_.PresentationMode) {
         route_.stations.Clear();
     }
@@ -798,6 +897,7 @@ void RouteEditor::ChartClosing()
     if (s_.RouteMode && !OneOf(s_.Edition, {E::Dravona, E::Tolvek})) ClearRoute();
     HideDepartureEdit();
     infoBox_->hide();
+    legend_->hide();
     routeList_->hide();
 }
 

@@ -47,7 +47,8 @@ public:
     // Links to windows built elsewhere; empty ones do nothing.
     std::function<void()> ShowRouteSheet;  // "Enroute" and the route-weather button
     std::function<void()> ShowRouteWindow; // "Stationen " and the picture button in route mode
-    std::function<void()> ExportWeather;   // "Export"
+    // Tests look into the departure comparison before it runs.
+    std::function<void(class DepartureWindow&)> DepartureWindowOpened;
 
     // ---- operations under their own names ----
     void ToggleRoutePlanning();
@@ -65,6 +66,10 @@ public:
     void ExportGpx();
     // The weather along the route again (after any change of route or time).
     void ShowRouteWeather();
+    void ExportRouteCsv();
+    void CompareDepartures();
+    // The hover box of a waypoint, as a mouse move over it shows it.
+    void ShowWaypointInfo(int waypoint, QPoint mouse);
 
     // ---- the chart's hooks ----
     bool mapPressed(QMouseEvent* e);
@@ -83,6 +88,7 @@ public:
     QToolButton* upButton() const { return upButton_; }
     QToolButton* downButton() const { return downButton_; }
     QPlainTextEdit* infoBox() const { return infoBox_; }
+    QLabel* legend() const { return legend_; }
     void Retranslate();
 
 protected:
@@ -90,7 +96,7 @@ protected:
 
 private:
     void ComputeWeather();
-    void ShowWaypointInfo(int waypoint, QPoint mouse);
+    void UpdateLegend();
     void UpdateMenu();
     void AddWaypoint(QPoint at);
     bool NameRouteEnds();
@@ -116,6 +122,7 @@ private:
     QToolButton* upButton_ = nullptr;
     QToolButton* downButton_ = nullptr;
     QPlainTextEdit* infoBox_ = nullptr;
+    QLabel* legend_ = nullptr;
     QPoint mouse_;              // the rubber band's end while drawing
     bool rubber_ = false;
     int hovered_ = -1;          // the waypoint whose box is shown

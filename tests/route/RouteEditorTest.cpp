@@ -4,6 +4,7 @@
 #include "data/DataFiles.h"
 #include "data/DateTime.h"
 #include "ferries/TableStore.h"
+#include "route/DepartureWindow.h"
 #include "route/Gpx.h"
 #include "route/RouteEditor.h"
 #include "support/TestSupport.h"
@@ -17,7 +18,12 @@
 #include <QMouseEvent>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QLabel>
 
 using namespace velmar;
 using velmar::test::CapturedMessages;
@@ -68,6 +74,7 @@ struct RouteFixture : ::testing::Test {
         WriteForecast(inst.DataDir() + FormatDateTime("yymmdd", base) + "00.vhn", base, 24);
         WriteForecast(inst.DataDir() + FormatDateTime("yymmdd", base) + "00.f", base, 24); // Dravona
         tables.Open(inst.Dir() + TableStore::FileName(), messages.sink);
+        s().settings.Class = 12; // a motor vessel of 12 kt
     }
     void TearDown() override { SetCoastlineChoice(nullptr); }
 
@@ -385,4 +392,108 @@ TEST_F(RouteEditorTest, DravonaLoadsItsRouteOnActivationAndDrawsItOnThePlainChar
     chart->activated();
     const QImage img = chart->RenderChart();
     EXPECT_GT(CountColour(img, QColor(255, 0, 0)), 10);
+}
+
+// ---------------------------------------------------------------------------
+// The weather along the route
+
+TEST_F(RouteEditorTest, HoveringAWaypointShowsItsWeatherAndWhy)
+{
+    s().settings.Schiffstyp = true; // a sailing yacht of 30 ft
+    s().settings.Class = 2;
+    s().settings.Motor = 3;
+    s().settings.MitMotor = true;
+    Open();
+    // Due west into a westerly: beating all the way.
+    Draw({At(9, 54.5), At(6, 54.5), At(3, 54.5)});
+    const RouteData& r = editor->Route();
+    ASSERT_FALSE(r.results[1].text.isEmpty());
+    Mouse(QEvent::MouseMove, At(6, 54.5) + QPoint(1, 1));
+    ASSERT_TRUE(editor->infoBox()->isVisible());
+    const QString box = editor->infoBox()->toPlainText();
+    EXPECT_TRUE(box.contains("Wind: 270°  12 kt")) << box.toStdString();
+    EXPECT_TRUE(box.contains("Temperatur 8 °C")) << box.toStdString();
+    EXPECT_TRUE(box.contains("Vorhersage für")) << box.toStdString();
+    EXPECT_TRUE(box.contains("gegen den Wind") || box.contains("unter Motor")) << box.toStdString();
+    EXPECT_TRUE(editor->legend()->isVisible());
+    Mouse(QEvent::MouseMove, At(7.5, 53));
+    EXPECT_FALSE(editor->infoBox()->isVisible());
+}
+
+TEST_F(RouteEditorTest, TheDepartureEditMovesTheArrivals)
+{
+    Open();
+    Draw(ThreePoints());
+    const QString before = editor->Route().results[1].text;
+    const double departure = editor->Route().departure;
+    ASSERT_TRUE(editor->upButton()->isVisible());
+    editor->upButton()->click();
+    EXPECT_NEAR(editor->Route().departure - departure, 1 / 24.0, 1e-9);
+    EXPECT_NE(editor->Route().results[1].text, before);
+    EXPECT_EQ(editor->departureEdit()->text(), DepartureText(editor->Route().departure));
+    editor->downButton()->click();
+    EXPECT_EQ(editor->Route().results[1].text, before);
+    // Below the first slot it comes back to the first.
+    editor->downButton()->click();
+    EXPECT_DOUBLE_EQ(editor->Route().departure, s().ForecastBaseTime);
+}
+
+TEST_F(RouteEditorTest, ALateDepartureLeavesGreyLegsThatSayWhy)
+{
+    Open();
+    Draw(ThreePoints());
+    // The last departure the edit allows: 21 hours into a 24-hour forecast.
+    editor->Route().departure = s().ForecastBaseTime + 66 / 24.0;
+    editor->SetDepartureTime(0);
+    const RouteData& r = editor->Route();
+    ASSERT_TRUE(r.results[2].text.isEmpty());
+    const QImage img = chart->RenderChart();
+    EXPECT_GE(CountColour(img, QColor(Qt::gray)), 81);
+    Mouse(QEvent::MouseMove, ThreePoints()[2]);
+    ASSERT_TRUE(editor->infoBox()->isVisible());
+    EXPECT_TRUE(editor->infoBox()->toPlainText().contains("nach dem Ende der Vorhersage"));
+}
+
+TEST_F(RouteEditorTest, TheExportStaysInTheDataFolder)
+{
+    Open();
+    Draw(ThreePoints());
+    s().settings.Strecke = "../../Kiel/Göteborg";
+    editor->ExportRouteCsv();
+    const QString file = inst.DataDir() + QString::fromUtf8("______Kiel_Göteborg.csv");
+    ASSERT_TRUE(QFile::exists(file));
+    ASSERT_EQ(messages.entries().size(), 1u);
+    EXPECT_TRUE(messages.Texts()[0].startsWith("Wegpunkte gesichert unter: ")) << messages.Texts()[0].toStdString();
+    const QByteArray csv = velmar::test::ReadAll(file).toUtf8();
+    EXPECT_TRUE(csv.startsWith("\"lat\",\"lon\",\"ETA waypoint\""));
+    EXPECT_EQ(csv.count("\r\n"), 4);
+    // A folder that cannot be written is told, not passed over.
+    s().DataDir = inst.Dir() + "no/such/folder/";
+    editor->ExportRouteCsv();
+    ASSERT_EQ(messages.entries().size(), 2u);
+    EXPECT_TRUE(messages.Texts()[1].contains("kann nicht geschrieben werden"));
+}
+
+TEST_F(RouteEditorTest, DeparturesComparedShowPrintAndSetTheDeparture)
+{
+    Open();
+    Draw(ThreePoints());
+    const QString pdf = inst.Dir() + "departures.pdf";
+    qputenv("VELMAR_PRINT_TO", pdf.toLocal8Bit());
+    int rows = 0;
+    editor->DepartureWindowOpened = [&](DepartureWindow& w) {
+        rows = w.table()->rowCount();
+        w.SetInterval(6);
+        EXPECT_EQ(w.table()->rowCount(), 12); // 24 three-hourly slots: 0, 6, ... 66 h
+        w.rowClicked(1);
+        w.printClicked();
+        QTimer::singleShot(0, &w, &QDialog::accept);
+    };
+    editor->CompareDepartures();
+    qunsetenv("VELMAR_PRINT_TO");
+    EXPECT_EQ(rows, 24); // every 3 hours over 72 hours
+    EXPECT_DOUBLE_EQ(editor->Route().departure, s().ForecastBaseTime + 6 / 24.0);
+    EXPECT_EQ(s().TimeIndex, 3);
+    ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_GT(QFileInfo(pdf).size(), 1000);
 }

@@ -3,6 +3,10 @@
 <TS version="2.1" language="de_DE">
 <context>
     <name>velmar</name>
+    <message id="Abfolge.STR1">
+        <source>Die Abfolge hat nichts zu zeigen: keines der gewählten Bilder ist vorhanden oder lesbar.</source>
+        <translation>Die Abfolge hat nichts zu zeigen: keines der gewählten Bilder ist vorhanden oder lesbar.</translation>
+    </message>
     <message id="About.Comments.Caption">
         <source>Halvren Wetterinformationssystem für die Seefahrt</source>
         <translation>Halvren Wetterinformationssystem für die Seefahrt</translation>

@@ -3,6 +3,10 @@
 <TS version="2.1" language="en_GB">
 <context>
     <name>velmar</name>
+    <message id="Abfolge.STR1">
+        <source>Die Abfolge hat nichts zu zeigen: keines der gewählten Bilder ist vorhanden oder lesbar.</source>
+        <translation>The sequence has nothing to show: none of the chosen pictures is available or readable.</translation>
+    </message>
     <message id="About.Comments.Caption">
         <source>Halvren Wetterinformationssystem für die Seefahrt</source>
         <translation>Halvren weather information system for seafarers</translation>
