@@ -307,6 +307,27 @@ TEST_F(Fixture, DialUpWalksEveryStageThenFetchesAndHangsUp)
     EXPECT_TRUE(view.connectionTexts.contains(T("Str9") + "040 555 0199"));
 }
 
+TEST_F(Fixture, LineAlreadyUpGoesStraightToTheServerAndStaysUpWhenAsked)
+{
+    Write(server.path() + "/xrmainn.zip", Zip(1000));
+    FtpPeer peer({"--root", server.path()});
+    auto r = Request(peer.host(), {"XRMainN.zip"});
+    r.settings.Connection = ConnectionKind::DirectDialUp;
+    r.settings.CloseConnection = false;
+    auto dial = ScriptedDialUp::FromDescription("entries=Harbour;up=1");
+    ScriptedDialUp* fake = dial.get();
+    RecordingView view;
+    {
+        TransferSession session(r, view, std::move(dial));
+        session.Activate();
+        ASSERT_TRUE(WaitFor([&] { return session.Finished(); }));
+        EXPECT_EQ(view.outcome, TransferSucceeded) << view.notes.join("|").toStdString();
+        EXPECT_TRUE(fake->dials.empty());
+        EXPECT_EQ(fake->hangUps, 0);
+        EXPECT_FALSE(session.Dialer().HangUpOnDestroy()) << "\"Close Connection\" off keeps the line";
+    }
+}
+
 TEST_F(Fixture, DialUpErrorIsShownAndFails)
 {
     auto r = Request("127.0.0.1:9", {"XRMainN.zip"});
