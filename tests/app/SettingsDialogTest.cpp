@@ -404,3 +404,23 @@ TEST_F(SettingsFixture, ChartArrowAndMeteogramWindAreKeptApart)
     EXPECT_TRUE(s().settings.Plot1);
     EXPECT_FALSE(s().settings.Plot2);
 }
+
+TEST_F(SettingsFixture, MotorIsWrittenWithTheLocalesDecimalSignAndReadBack)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    struct Restore {
+        QLocale l;
+        ~Restore() { QLocale::setDefault(l); }
+    } restore{before};
+    Open();
+    Click("RBsegel");
+    auto* combo = Find<QComboBox>("ComboBox1");
+    combo->setCurrentIndex(7);
+    emit combo->activated(7);
+    Click("BBOK");
+    EXPECT_EQ(IniValue(Path(), "Schiffsdaten", "Motor"), "4,72");
+    s().settings.Motor = 0;
+    ASSERT_TRUE(ReadConfiguration(s()));
+    EXPECT_NEAR(s().settings.Motor, 4.72, 1e-9);
+}
