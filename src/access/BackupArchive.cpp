@@ -257,6 +257,11 @@ bool WriteBackupArchive(const QStringList& masks, const QString& archivePath, co
     qint64 total = 0;
     for (const QString& f : files) total += QFileInfo(f).size();
     if (!reporter.Report(QString(), 0, true)) return false;
+    if (files.isEmpty()) {
+        // Nothing to save: an empty archive would only replace the last good one.
+        reporter.Report(QString(), 100, true);
+        return true;
+    }
 
     auto fail = [](BackupError e) {
         Messages().Error(BackupErrorText(e));

@@ -55,7 +55,8 @@ QStringList CollectBackupFiles(const QStringList& masks, const QString& archiveP
 
 // Writes the archive from the files the masks select. False after an error
 // (told as a message) or when the progress callback cancelled (no message);
-// the previous archive is then kept.
+// the previous archive is then kept. When the masks select no file at all,
+// the previous archive is kept too (true).
 bool WriteBackupArchive(const QStringList& masks, const QString& archivePath, const ArchiveProgress& progress = {});
 
 // Writes every file stored in the archive back to its stored path, creating

@@ -417,6 +417,11 @@ TEST(BackupArchive, CancelledOrFailedWritesKeepThePreviousArchive)
     EXPECT_EQ(messages.entries()[0].text, "Cannot read file");
     EXPECT_EQ(Bytes(f.archive), previous);
     EXPECT_EQ(QDir(f.backup).entryList(QDir::Files | QDir::Hidden), QStringList{BackupArchiveName});
+
+    // Masks that select nothing leave the last backup alone.
+    QDir(f.data).removeRecursively();
+    EXPECT_TRUE(WriteBackupArchive({f.data + "*.vhn"}, f.archive));
+    EXPECT_EQ(Bytes(f.archive), previous);
 }
 
 TEST(BackupArchive, CancelledRestoreStopsWithoutAMessage)
