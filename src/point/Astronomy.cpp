@@ -809,7 +809,8 @@ std::array<double, 4> LunationPhases(double k)
 PhaseEvent PhaseEventOf(double jde)
 {
     if (!std::isfinite(jde)) return {};
-    const double d = std::trunc(jde - DayNumberJulianDay);
+    // Whole days from day 0; a time before it is out of range, not day 0.
+    const double d = std::floor(jde - DayNumberJulianDay);
     if (d < 0 || d > LastDayNumber) return {};
     int seconds = static_cast<int>(std::trunc((Frac(jde) + 0.5) * 86400.0));
     if (seconds > 86399) seconds -= 86400;

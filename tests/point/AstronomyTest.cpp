@@ -225,7 +225,14 @@ TEST(Astronomy, EveryPlaceAndDayGivesATimeOrACode)
         ASSERT_TRUE(d >= 0 && d <= 86400);
         const double k = MoonIllumination(day, i * 28);
         ASSERT_TRUE(k >= -1 && k <= 1);
+        for (const PhaseEvent& e : {PhasesInMonth(day, i % 4)[0], PhasesInMonth(day, i % 4)[1], NextPhase(day, i % 4, i % 2 == 0)})
+            ASSERT_TRUE((e.day == -1 && e.seconds == -1) || (IsValidDayNumber(e.day) && e.seconds >= 0 && e.seconds < 86400))
+                << day;
     }
+    // The first and last days: the phase searches stay in range.
+    EXPECT_GE(PhasesInMonth(0, 2)[0].day, 0);
+    EXPECT_EQ(NextPhase(0, 2, false).day, -1);
+    EXPECT_GE(NextPhase(LastDayNumber - 40, 0, true).day, 0);
 }
 
 TEST(Astronomy, PhasesInEachMonthMatchTheEphemeris)

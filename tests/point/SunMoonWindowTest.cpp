@@ -87,11 +87,16 @@ TEST(SunMoonWindow, PolarDayNightAndADayWithoutMoonriseHaveTheirTexts)
                          Case{54.3, At(2025, 6, 22), nullptr, nullptr, nullptr, "--:--"}}) {
         SunMoonWindow w({c.latitude, c.latitude == 54.3 ? 10.1 : 20.0, c.when});
         w.show();
-        if (c.rise) EXPECT_EQ(Value(w, "LBSRise"), QString::fromUtf8(c.rise)) << c.latitude;
-        if (c.rise) EXPECT_EQ(Value(w, "LBSSet"), QString::fromUtf8(c.rise)) << c.latitude;
-        if (c.twilight) EXPECT_EQ(Value(w, "LBTEnde"), QString::fromUtf8(c.twilight)) << c.latitude;
-        if (c.daylight) EXPECT_EQ(Value(w, "LBAmount"), QString::fromUtf8(c.daylight)) << c.latitude;
-        if (c.moonrise) EXPECT_EQ(Value(w, "LBMRise"), QString::fromUtf8(c.moonrise)) << c.latitude;
+        auto expect = [&](const char* label, const char* text) {
+            if (text) {
+                EXPECT_EQ(Value(w, label), QString::fromUtf8(text)) << c.latitude << " " << label;
+            }
+        };
+        expect("LBSRise", c.rise);
+        expect("LBSSet", c.rise);
+        expect("LBTEnde", c.twilight);
+        expect("LBAmount", c.daylight);
+        expect("LBMRise", c.moonrise);
         // VELMAR_PICTURES_DIR keeps the pictures for a look.
         const QString dir = qEnvironmentVariable("VELMAR_PICTURES_DIR");
         if (!dir.isEmpty())
