@@ -240,7 +240,7 @@ struct Track {
         // Right ascension grows through 360: each value against the one
         // before it as already adjusted.
         for (int k = 1; k < n; ++k)
-            while (alpha[k] < alpha[k - 1]) alpha[k] += 360.0;
+            if (alpha[k] < alpha[k - 1]) alpha[k] += 360.0 * std::ceil((alpha[k - 1] - alpha[k]) / 360.0);
         Prepare();
     }
     double Middle(const std::array<double, 5>& y) const { return y[count / 2]; }
