@@ -185,13 +185,18 @@ void FadeView::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), QColor(0xC0, 0xC0, 0xC0));
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const double t = double(step_) / steps_;
+    // Each picture as large as it fits, in its own shape.
+    auto place = [this](const QImage& image) {
+        const QSize size = image.size().scaled(this->size(), Qt::KeepAspectRatio);
+        return QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
+    };
     if (!from_.isNull() && t < 1) {
         painter.setOpacity(1 - t);
-        painter.drawImage(rect(), from_);
+        painter.drawImage(place(from_), from_);
     }
     if (!to_.isNull()) {
         painter.setOpacity(t);
-        painter.drawImage(rect(), to_);
+        painter.drawImage(place(to_), to_);
     }
 }
 

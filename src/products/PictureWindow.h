@@ -52,8 +52,8 @@ private:
     QPoint scroll_, grab_;
 };
 
-// Cross-fades from one picture to the next in steps of 40 ms, both stretched
-// over the widget, on a silver ground.
+// Cross-fades from one picture to the next in steps of 40 ms, each picture
+// as large as it fits in its own shape, on a silver ground.
 class FadeView : public QWidget {
     Q_OBJECT
 public:

@@ -195,6 +195,10 @@
         <source>Temperatur</source>
         <translation>Temperatur</translation>
     </message>
+    <message id="Einstel.CBTestLog.Caption">
+        <source>Protokoll der Proxy-Übertragung (ProxyFtp.log)</source>
+        <translation>Protokoll der Proxy-Übertragung (ProxyFtp.log)</translation>
+    </message>
     <message id="Einstel.CBanalyse.Caption">
         <source>Analyse</source>
         <translation>Analyse</translation>

@@ -195,6 +195,10 @@
         <source>Temperatur</source>
         <translation>Temperature</translation>
     </message>
+    <message id="Einstel.CBTestLog.Caption">
+        <source>Protokoll der Proxy-Übertragung (ProxyFtp.log)</source>
+        <translation>Log of the proxy transfer (ProxyFtp.log)</translation>
+    </message>
     <message id="Einstel.CBanalyse.Caption">
         <source>Analyse</source>
         <translation>Analysis</translation>
