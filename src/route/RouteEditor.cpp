@@ -829,11 +829,19 @@ void RouteEditor::Paint(QPainter& painter, const MapProjection& p)
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::NoBrush);
-    if (points.size() > 1) painter.drawPolyline(points.data(), int(points.size()));
     const QColor red = ToQColor(s_.PlotColours[6]);
     for (std::size_t i = 1; i < points.size(); ++i) {
         const WaypointResult& r = route_.results[i];
-        if (route_.hasResults && !r.text.isEmpty() && st != RouteState::Drawing) {
+        // Legs that end after the forecast are grey.
+        const bool beyond = route_.hasResults && st != RouteState::Drawing && r.text.isEmpty();
+        painter.setPen(QPen(beyond ? QColor(Qt::gray) : QColor(Qt::black), 1));
+        painter.drawLine(points[i - 1], points[i]);
+        if (beyond) {
+            const double nm = DistanceAndBearing(route_.lon[i - 1], route_.lat[i - 1], route_.lon[i], route_.lat[i])
+                                  .distanceKm *
+                              KmToNm;
+            DrawLegLabel(painter, points[i - 1], points[i], QString::number(Round(nm)), Qt::gray);
+        } else if (route_.hasResults && !r.text.isEmpty() && st != RouteState::Drawing) {
             const bool engine = r.engine && s_.settings.MitMotor;
             DrawLegLabel(painter, points[i - 1], points[i],
                          QString::number(Round(r.distance)) + QStringLiteral(" / ") + QString::number(Round(r.speed)),
