@@ -60,7 +60,9 @@ void MenuHover::Show(Set set)
 void MenuHover::EnterMain(int n, bool enabled)
 {
     if (lock_ || (n == 1 && !enabled)) return;
-    for (int i = 1; i <= 5; ++i) colour_[std::size_t(i)] = Colour::Navy;
+    // Every entry turns navy, the sub-entries too: one hidden while the
+    // pointer rested on it never got its leave.
+    for (int i = 1; i <= 13; ++i) colour_[std::size_t(i)] = Colour::Navy;
     colour_[std::size_t(n)] = Colour::Red;
     switch (n) {
     case 1: Show(Set::Akt); break;

@@ -37,6 +37,13 @@ void MenuLabel::leaveEvent(QEvent* e)
     emit left();
 }
 
+void MenuLabel::mousePressEvent(QMouseEvent* e)
+{
+    // A press on an entry is the entry's: it must not reach the window,
+    // whose right button opens the About box.
+    e->accept();
+}
+
 void MenuLabel::mouseReleaseEvent(QMouseEvent* e)
 {
     QLabel::mouseReleaseEvent(e);
@@ -241,7 +248,11 @@ void MainMenuWindow::ApplyHover()
     for (int n = 1; n <= 13; ++n) {
         QPalette p = Label(n)->palette();
         const bool red = hover_.ColourOf(n) == MenuHover::Colour::Red;
-        p.setColor(QPalette::WindowText, red ? QColor(0xFF, 0, 0) : QColor(0, 0, 0x80));
+        const QColor colour = red ? QColor(0xFF, 0, 0) : QColor(0, 0, 0x80);
+        p.setColor(QPalette::Active, QPalette::WindowText, colour);
+        p.setColor(QPalette::Inactive, QPalette::WindowText, colour);
+        // A disabled entry looks disabled.
+        p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0xA0, 0xA0, 0xA0));
         Label(n)->setPalette(p);
         if (n >= 6) Label(n)->setVisible(hover_.Visible(n));
     }

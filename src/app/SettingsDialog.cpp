@@ -424,6 +424,9 @@ void SettingsDialog::BuildProxyPage()
                            "USER proxyuser@kunde@server", "USER kunde@proxyuser@server", "USER kunde@server (Proxy-Login)"};
     for (int i = 0; i < 6; ++i) proxy_->button(i)->setText(QString::number(i + 1) + QStringLiteral(": ") + QString::fromUtf8(forms[i]));
     grid->addWidget(rgProxy_, 1, 1);
+    // Not stored: a log of the proxy transfer for the support (this run only).
+    cbTestLog_ = Named(new QCheckBox(page), "CBTestLog");
+    grid->addWidget(cbTestLog_, 2, 0, 1, 2);
     connect(cbProxy_, &QCheckBox::toggled, this, [this](bool on) {
         for (QWidget* w : {static_cast<QWidget*>(edtProxyServer_), static_cast<QWidget*>(edtProxyPort_),
                            static_cast<QWidget*>(edtProxyUser_), static_cast<QWidget*>(edtProxyPass_),
@@ -463,7 +466,7 @@ void SettingsDialog::BuildProxyPage()
     connect(cbGPS_, &QComboBox::currentIndexChanged, this, [this] { ShowGpsSource(); });
     connect(eGpsDevice_, &QLineEdit::textChanged, this, [this] { ShowGpsSource(); });
     connect(rbSerial_, &QRadioButton::toggled, this, [this] { ShowGpsSource(); });
-    grid->addWidget(gpsGroup_, 2, 0, 1, 2);
+    grid->addWidget(gpsGroup_, 3, 0, 1, 2);
     notebook_->addTab(page, QString());
 }
 
@@ -715,6 +718,7 @@ void SettingsDialog::Fill()
                        static_cast<QWidget*>(rgProxy_)})
         w->setEnabled(c.Proxy);
     ShowProxyLogin();
+    cbTestLog_->setChecked(c.ProxyTestLog);
     cbGPS_->setCurrentIndex(std::clamp(c.GPSPort - 1, 0, 14));
     eGpsDevice_->setText(c.GPSDevice);
     (c.GPSSource == 1 ? rbGpsd_ : rbSerial_)->setChecked(true);
@@ -853,6 +857,7 @@ bool SettingsDialog::TakeOver()
     c.ProxyUser = edtProxyUser_->text();
     c.ProxyPass = edtProxyPass_->text();
     if (proxy_->checkedId() >= 0) c.ProxyProtocol = proxy_->checkedId() + 1;
+    c.ProxyTestLog = cbTestLog_->isChecked();
     c.GPSPort = cbGPS_->currentIndex() + 1;
     c.GPSDevice = eGpsDevice_->text().trimmed();
     c.GPSSource = rbGpsd_->isChecked() ? 1 : 0;

@@ -159,7 +159,7 @@ private:
     QLabel* kartenLabel_ = nullptr;
     QComboBox *cbPencolor_ = nullptr, *cbPenwidth_ = nullptr;
     // Page 3
-    QCheckBox* cbProxy_ = nullptr;
+    QCheckBox *cbProxy_ = nullptr, *cbTestLog_ = nullptr;
     QLineEdit *edtProxyServer_ = nullptr, *edtProxyPort_ = nullptr, *edtProxyUser_ = nullptr, *edtProxyPass_ = nullptr;
     QLabel *proxyUserLabel_ = nullptr, *proxyPassLabel_ = nullptr;
     QGroupBox* rgProxy_ = nullptr;

@@ -1095,7 +1095,7 @@ void ChartWindow::PrintChart()
 {
     printing_ = true;
     const QString title = ChartPrintTitle(s_.Edition, KindOf(s_), s_.ForecastTimeText, s_.ShownTime, Panel(1));
-    if (auto printer = ChoosePrinter(this)) {
+    if (auto printer = ChoosePrinterFor(this, chartSize_)) {
         const QSize size = chartSize_;
         PrintDrawingPage(*printer, [this, size](QPainter& painter) { FullPassInto(painter, size, nullptr); }, size,
                          title, this);

@@ -149,7 +149,7 @@ void MeteogramWindow::printClicked()
     const StationRecord* r = s_.CurrentRecord;
     const QString title =
         MeteogramPrintTitle(s_.Edition, s_.ForecastMode, s_.ForecastTimeText, r ? r->StationName : QString());
-    if (auto printer = ChoosePrinter(this)) {
+    if (auto printer = ChoosePrinterFor(this, bitmap_.size())) {
         // The picture is drawn straight onto the page, so it stays sharp.
         const QSize nominal = bitmap_.size();
         const MeteogramInput in = MeteogramInputFrom(s_, r, LayoutSize());

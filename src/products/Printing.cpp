@@ -5,11 +5,14 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <cmath>
 #include <QFileInfo>
 #include <QFont>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSizeF>
+#include <optional>
 #include <QScreen>
 #include <utility>
 #include <vector>
@@ -114,7 +117,12 @@ QString RunPageJob(QPrinter& printer, const PagePicture& picture, const QString&
 
     PageGeometry g;
     if (!GetPageGeometry(printer, g)) return QStringLiteral("Printer corrupt or not installed!");
-    const QRect place = FitPicture(g.PrintWidth, g.PrintHeight, picture.size.width(), picture.size.height());
+    // The title has a line of its own above the picture, so it never covers
+    // the picture's top (a landscape chart fills the page's height).
+    const int titleHeight = title.isEmpty() ? 0 : static_cast<int>(std::ceil(10.0 / 72.0 * g.DpiY * 1.5));
+    const QRect place = FitPicture(g.PrintWidth, std::max(1, g.PrintHeight - titleHeight), picture.size.width(),
+                                   picture.size.height())
+                            .translated(0, titleHeight);
     if (!ReportPrintProgress(0, 1, *dialog)) return QStringLiteral("Printing Aborted!");
     if (picture.prepare) {
         const int result = picture.prepare(place, g, *dialog);
@@ -159,17 +167,77 @@ std::unique_ptr<QPrinter> CreatePdfPrinter(const QString& fileName, int resoluti
     return printer;
 }
 
-std::unique_ptr<QPrinter> ChoosePrinter(QWidget* owner)
+namespace {
+// The user's last choice in this run; the dialog starts from it.
+struct ChosenPrinter {
+    bool valid = false;
+    QString name;
+    QPrinter::OutputFormat format = QPrinter::NativeFormat;
+    QString outputFile;
+    QPageSize pageSize;
+    QPrinter::ColorMode colourMode = QPrinter::Color;
+    QPrinter::DuplexMode duplex = QPrinter::DuplexNone;
+};
+ChosenPrinter& LastChoice()
+{
+    static ChosenPrinter last;
+    return last;
+}
+
+void ProposeLastChoice(QPrinter& printer)
+{
+    const ChosenPrinter& last = LastChoice();
+    if (!last.valid) return;
+    if (last.format == QPrinter::PdfFormat) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(last.outputFile);
+    } else if (!last.name.isEmpty()) {
+        printer.setPrinterName(last.name);
+    }
+    printer.setPageSize(last.pageSize);
+    printer.setColorMode(last.colourMode);
+    printer.setDuplex(last.duplex);
+}
+
+void RememberChoice(const QPrinter& printer)
+{
+    ChosenPrinter& last = LastChoice();
+    last.valid = true;
+    last.name = printer.printerName();
+    last.format = printer.outputFormat();
+    last.outputFile = printer.outputFileName();
+    last.pageSize = printer.pageLayout().pageSize();
+    last.colourMode = printer.colorMode();
+    last.duplex = printer.duplex();
+}
+
+std::unique_ptr<QPrinter> Choose(QWidget* owner, std::optional<QPageLayout::Orientation> orientation)
 {
     if (NonInteractive()) {
         const QString file = qEnvironmentVariable("VELMAR_PRINT_TO");
-        return file.isEmpty() ? nullptr : CreatePdfPrinter(file);
+        if (file.isEmpty()) return nullptr;
+        auto printer = CreatePdfPrinter(file);
+        if (orientation) printer->setPageOrientation(*orientation);
+        return printer;
     }
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setResolution(kPrinterDpi);
+    ProposeLastChoice(*printer);
+    if (orientation) printer->setPageOrientation(*orientation);
     QPrintDialog dialog(printer.get(), owner);
     if (dialog.exec() != QDialog::Accepted) return nullptr;
+    RememberChoice(*printer);
     return printer;
+}
+} // namespace
+
+void ForgetChosenPrinter() { LastChoice() = ChosenPrinter{}; }
+
+std::unique_ptr<QPrinter> ChoosePrinter(QWidget* owner) { return Choose(owner, std::nullopt); }
+
+std::unique_ptr<QPrinter> ChoosePrinterFor(QWidget* owner, QSizeF drawing)
+{
+    return Choose(owner, drawing.width() > drawing.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
 std::unique_ptr<QPrinter> ChoosePrinter(QWidget* owner, int pageCount)
@@ -187,11 +255,13 @@ std::unique_ptr<QPrinter> ChoosePrinter(QWidget* owner, int pageCount)
     }
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setResolution(kPrinterDpi);
+    ProposeLastChoice(*printer);
     printer->setFromTo(1, pageCount);
     QPrintDialog dialog(printer.get(), owner);
     dialog.setMinMax(1, pageCount);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     if (dialog.exec() != QDialog::Accepted) return nullptr;
+    RememberChoice(*printer);
     return printer;
 }
 

@@ -23,6 +23,7 @@ class QImage;
 class QPainter;
 class QPrinter;
 class QWidget;
+class QSizeF;
 
 namespace velmar {
 
@@ -41,6 +42,12 @@ std::unique_ptr<QPrinter> ChoosePrinter(QWidget* owner);
 // The same for a document of `pageCount` pages: the dialog also offers a
 // page range. Without interaction VELMAR_PRINT_PAGES ("2" or "2-3") sets it.
 std::unique_ptr<QPrinter> ChoosePrinter(QWidget* owner, int pageCount);
+// The same for one drawing of `drawing`'s shape: the dialog proposes the
+// page orientation that fits it (landscape for a wide chart or meteogram).
+std::unique_ptr<QPrinter> ChoosePrinterFor(QWidget* owner, QSizeF drawing);
+// The printer, paper and colour mode the user chose last in this run are
+// proposed again with the next job (the orientation is proposed per drawing).
+void ForgetChosenPrinter();
 // The first and last page (from 1) of the range chosen for a document of
 // `pageCount` pages: all of them unless a range was chosen.
 std::pair<int, int> ChosenPages(const QPrinter& printer, int pageCount);

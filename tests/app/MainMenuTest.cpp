@@ -4,6 +4,11 @@
 #include "data/Translation.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QEnterEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <functional>
 #include <QFileInfo>
 #include <QMenu>
 #include <QTimer>
@@ -176,4 +181,112 @@ TEST(MainMenu, EntriesWithoutTheirWindowShowANoticeAndLoadMessagesShow)
     EXPECT_EQ(messages.entries()[0].text, "Dieser Teil des Programms ist in dieser Ausgabe noch nicht enthalten.");
     EXPECT_TRUE(messages.entries()[1].text.startsWith("Vorhersagen  nicht gefunden!"));
     EXPECT_TRUE(inst.state().ForecastMode);
+}
+
+namespace {
+
+// Real input as the window system delivers it: through the application, so an
+// event a label does not take goes on to the window.
+void Press(QWidget* w, Qt::MouseButton button, QPoint at = {5, 5})
+{
+    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), button, button, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), button, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
+
+void Enter(QWidget* w)
+{
+    QEnterEvent enter(QPointF(3, 3), QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)));
+    QApplication::sendEvent(w, &enter);
+}
+
+void Leave(QWidget* w)
+{
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(w, &leave);
+}
+
+// Whether a modal box came up while `action` ran; it is closed at once.
+QString ModalDuring(const std::function<void()>& action)
+{
+    QString seen;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            seen = w->objectName();
+            w->close();
+        }
+    });
+    closer.start(10);
+    action();
+    QApplication::processEvents();
+    return seen;
+}
+
+} // namespace
+
+TEST(MainMenu, ARightClickOnAnEntryIsNotOneOnTheBackground)
+{
+    Installation inst;
+    MainMenuWindow form(inst.state(), screen1280);
+    form.show();
+    for (int n : {1, 2, 3, 4, 11}) {
+        if (n == 11) Enter(form.Label(2));
+        EXPECT_EQ(ModalDuring([&] { Press(form.Label(n), Qt::RightButton); }), "") << n;
+    }
+    // On "Hilfe" the pop-up comes, and no About box before it.
+    EXPECT_EQ(ModalDuring([&] {
+                  Press(form.Label(5), Qt::RightButton);
+                  QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5), form.Label(5)->mapToGlobal(QPoint(5, 5)));
+                  QApplication::sendEvent(form.Label(5), &menu);
+              }),
+              "");
+    QMenu* popup = form.findChild<QMenu*>();
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(popup->isVisible());
+    popup->hide();
+    // The background's right button opens the About box, with "Version ".
+    QString version;
+    QTimer::singleShot(50, [&] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            for (QLabel* l : w->findChildren<QLabel*>())
+                if (l->text().startsWith("Version ")) version = l->text();
+            w->close();
+        }
+    });
+    Press(&form, Qt::RightButton, QPoint(900, 700));
+    EXPECT_TRUE(version.startsWith("Version " VELMAR_TEST_VERSION " / ")) << version.toStdString();
+}
+
+TEST(MainMenu, HoverTurnsEveryOtherEntryNavyAndDisabledEntriesLookDisabled)
+{
+    Installation inst(EditionKind::Tolvek);
+    MainMenuWindow form(inst.state(), screen1280);
+    form.show();
+    const QColor navy(0, 0, 0x80), red(0xFF, 0, 0);
+    auto colour = [&](int n) { return form.Label(n)->palette().color(QPalette::Active, QPalette::WindowText); };
+    Press(form.Label(2), Qt::LeftButton); // locked on "Vorhersagen"
+    Enter(form.Label(11));
+    EXPECT_EQ(colour(11), red);
+    // The pointer leaves the column without a leave for the entry (it is
+    // hidden under it): the next main entry still turns it navy.
+    QMouseEvent away(QEvent::MouseMove, QPointF(100, 700), form.mapToGlobal(QPointF(100, 700)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&form, &away);
+    Enter(form.Label(1));
+    EXPECT_EQ(colour(11), navy);
+    EXPECT_EQ(colour(1), red);
+    Leave(form.Label(1));
+    // Tolvek's route planning is disabled, and looks so.
+    Enter(form.Label(2));
+    EXPECT_FALSE(form.Label(12)->isEnabled());
+    const QColor disabled = form.Label(12)->palette().color(QPalette::Disabled, QPalette::WindowText);
+    EXPECT_NE(disabled, navy);
+    EXPECT_NE(disabled, red);
+    EXPECT_EQ(form.Label(12)->palette().color(QPalette::Active, QPalette::WindowText), navy);
+    bool opened = false;
+    form.ShowChart = [&](bool) { opened = true; };
+    Press(form.Label(12), Qt::LeftButton);
+    EXPECT_FALSE(opened);
 }

@@ -379,7 +379,9 @@ TEST_F(SettingsFixture, GpsSourceAndPortNote)
     Click("RBGpsd");
     Edit("EGPSDPort")->setText("29470");
     Find<QCheckBox>("CBGPSLog")->setChecked(true);
+    Find<QCheckBox>("CBTestLog")->setChecked(true);
     Click("BBOK");
+    EXPECT_TRUE(s().settings.ProxyTestLog);
     EXPECT_EQ(IniValue(Path(), "Proxy/GPS", "GPS Device"), "/dev/pts/7");
     EXPECT_EQ(IniValue(Path(), "Proxy/GPS", "GPS Quelle"), "1");
     EXPECT_EQ(IniValue(Path(), "Proxy/GPS", "GPSD Port"), "29470");

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -250,6 +251,126 @@ TEST_F(ChartWindowTest, ZoomInAndOut)
     EXPECT_EQ(s().ZoomFactor, 1);
 }
 
+TEST_F(ChartWindowTest, AClickWithoutADragChangesNothingAndBothDragDirectionsGiveOneWindow)
+{
+    Open(4);
+    auto mouse = [&](QEvent::Type t, QPoint p) {
+        QMouseEvent e(t, p, chart->canvas()->mapToGlobal(p), Qt::LeftButton,
+                      t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(chart->canvas(), &e);
+    };
+    auto drag = [&](QPoint from, QPoint to) {
+        chart->Button("ZoomAnButton")->click();
+        mouse(QEvent::MouseButtonPress, from);
+        if (from != to) mouse(QEvent::MouseMove, to);
+        mouse(QEvent::MouseButtonRelease, to);
+    };
+    const GeoBox whole = s().MapWindow;
+    drag({400, 300}, {400, 300});
+    EXPECT_EQ(s().MapWindow, whole);
+    EXPECT_FALSE(chart->ZoomMode());
+
+    drag({300, 200}, {600, 450});
+    const GeoBox forward = s().MapWindow;
+    chart->Button("zoomausButton")->click();
+    drag({600, 450}, {300, 200});
+    EXPECT_EQ(s().MapWindow, forward);
+}
+
+TEST_F(ChartWindowTest, TheMarkedPointsRingFollowsAZoomAndAPointFoundOffTheMapIsNotRinged)
+{
+    Open(4);
+    // Red pixels of the ring (plot colour 6) around a place of the rendered chart.
+    auto ringAround = [&](QPoint at) {
+        const QImage img = chart->RenderChart();
+        int red = 0;
+        for (int y = at.y() - 18; y <= at.y() + 18; ++y)
+            for (int x = at.x() - 18; x <= at.x() + 18; ++x)
+                if (img.rect().contains(x, y) && img.pixelColor(x, y) == QColor(255, 0, 0)) ++red;
+        return red;
+    };
+    auto place = [&](int index) {
+        const StationRecord& r = s().ForecastList.At(index);
+        return QPoint(s().Projection.LonToX(r.Longitude), s().Projection.LatToY(r.Latitude));
+    };
+    s().PlotString = "P"; // pressure numbers in black: the only red is the ring
+    chart->MarkPoint(12);
+    const QPoint before = place(12);
+    EXPECT_GT(ringAround(before), 20);
+    // Zoom in around the point: the ring is drawn where the point is now.
+    const StationRecord& r = s().ForecastList.At(12);
+    s().MapWindow = {r.Latitude + 1.2, r.Latitude - 1.2, r.Longitude + 2, r.Longitude - 2};
+    chart->RenderChart();
+    const QPoint after = place(12);
+    ASSERT_GT((after - before).manhattanLength(), 40);
+    EXPECT_GT(ringAround(after), 20);
+    EXPECT_EQ(ringAround(before), 0);
+    // A point found by the search outside the window is not ringed anywhere.
+    chart->MenuItem("suchen1")->trigger();
+    chart->searchEdit()->setText("Punkt 0");
+    ASSERT_EQ(s().MarkedPoint, 0);
+    EXPECT_EQ(ringAround(after), 0);
+    EXPECT_FALSE(chart->valuesMemo()->isVisible());
+}
+
+TEST_F(ChartWindowTest, TheShownTimeIsTheSlotsOwnTime)
+{
+    Open(16);
+    chart->StepTime(TimeStep::Next);
+    chart->StepTime(TimeStep::Next);
+    ASSERT_EQ(s().TimeIndex, 3);
+    // Three-hourly steps from midnight: slot 3 is 06 UTC of the first day.
+    const double slot3 = Today() + 6 / 24.0;
+    EXPECT_EQ(chart->Panel(3), "Vhs: " + FormatDateTime("ddd dd/mmm", slot3) + " 06 UTC");
+}
+
+TEST_F(ChartWindowTest, AValueThatPassedTheReaderButNotTheDrawingEndsOnlyTheClick)
+{
+    // One point with a wind of 1e20 kt: drawn on the chart, but its values
+    // cannot be written out.
+    const double base = Today();
+    RecordFileWriter w;
+    StationRecord r;
+    r.StationId = "W1";
+    r.StationName = "Sturm";
+    r.Latitude = 55;
+    r.Longitude = 8;
+    for (int i = 1; i <= 4; ++i) {
+        r.Times[i] = base + (i - 1) / 8.0;
+        r.WindDirection[i] = 270;
+        r.WindSpeed[i] = 1e20;
+        r.Pressure[i] = 1000;
+    }
+    w.Station(r, 2, 3, 4);
+    r.StationId = "W2";
+    r.StationName = "Ruhig";
+    r.Longitude = 12;
+    for (int i = 1; i <= 4; ++i) r.WindSpeed[i] = 10;
+    w.Station(r, 2, 3, 4);
+    ASSERT_TRUE(w.Save(inst.DataDir() + FormatDateTime("yymmdd", base) + "00.vhn"));
+    s().ForecastMode = true;
+    s().RegionLetter = 'n';
+    ASSERT_TRUE(LoadNewestData(s(), messages.sink));
+    chart = std::make_unique<ChartWindow>(s(), QSize(1024, 768));
+    chart->show();
+    chart->activated();
+    chart->RenderChart();
+    auto click = [&](const StationRecord& at) {
+        const QPoint p(s().Projection.LonToX(at.Longitude), s().Projection.LatToY(at.Latitude));
+        QMouseEvent press(QEvent::MouseButtonPress, p, chart->canvas()->mapToGlobal(p), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(chart->canvas(), &press);
+    };
+    messages.entries().clear();
+    click(s().ForecastList.At(0));
+    ASSERT_EQ(messages.entries().size(), 1u);
+    EXPECT_EQ(messages.entries()[0].kind, CapturingSink::Kind::Error);
+    // The program goes on: the other point can be marked.
+    click(s().ForecastList.At(1));
+    EXPECT_EQ(s().MarkedPoint, 1);
+    EXPECT_TRUE(chart->valuesMemo()->toPlainText().contains("kt: 10"));
+}
+
 TEST_F(ChartWindowTest, EscapeClosesAndRemembersTheSlot)
 {
     Open(16);
@@ -266,6 +387,7 @@ TEST_F(ChartWindowTest, PrintsToAPdfPageWithItsTitle)
 {
     Open(4);
     QTemporaryDir out;
+    out.setAutoRemove(qEnvironmentVariableIsEmpty("KEEP_PDF"));
     const QString pdf = out.path() + "/chart.pdf";
     qputenv("VELMAR_PRINT_TO", pdf.toLocal8Bit());
     chart->PrintChart();
@@ -280,7 +402,7 @@ TEST_F(ChartWindowTest, PrintsToAPdfPageWithItsTitle)
     ASSERT_TRUE(text.waitForFinished());
     const QString words = QString::fromUtf8(text.readAllStandardOutput()).simplified();
     EXPECT_TRUE(words.contains("VELMAR: Vorhersagen vom:")) << words.left(200).toStdString();
-    EXPECT_TRUE(words.contains("(Wind [kt])"));
+    EXPECT_TRUE(words.contains("(Wind [kt])")) << words.left(300).toStdString();
 }
 
 TEST_F(ChartWindowTest, EnglishCaptionsAfterALanguageSwitch)

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QPainter>
+#include <QRegularExpression>
 
 using namespace velmar;
 using velmar::test::RecordingDevice;
@@ -240,4 +241,94 @@ TEST(Meteogram, ExportForTheSequence)
     EXPECT_EQ(QImage(out.path() + "/Pic5.bmp").size(), QSize(800, 590));
     EXPECT_TRUE(QFile::exists(out.path() + "/Pic6.bmp"));
     EXPECT_FALSE(QFile::exists(out.path() + "/Pic7.bmp"));
+}
+
+// What a curve plots, read back from the page: the green curve of the
+// temperature panel follows the dew point, not the air temperature.
+TEST(Meteogram, TheDewPointCurvePlotsTheDewPoints)
+{
+    StationRecord r = Series("10147", "Hamburg");
+    for (int i = 1; i <= 12; ++i) {
+        r.AirTemperature[i] = 6;
+        r.DewPoint[i] = 1 + i % 4; // 2 3 4 1 2 3 4 1 ...
+    }
+    MeteogramInput in = Input(r);
+    in.wind = in.druck = in.rain = false; // the temperature panel alone
+    RecordingDevice device(1100, 900);
+    QPainter p(&device);
+    DrawMeteogram(p, in);
+    p.end();
+    const QColor green(0, 128, 0);
+    // Point labels of the green curve: every second step (12 div 6), the dew point there.
+    QStringList labels;
+    for (const auto& t : device.Texts())
+        if (t.Colour == green && !t.Text.contains('[')) labels << t.Text;
+    EXPECT_EQ(labels, QStringList({"2", "4", "2", "4", "2", "4"}));
+    // Its vertices rise where the dew point rises.
+    std::vector<QLine> segments;
+    for (const auto& l : device.Lines())
+        if (l.Colour == green && l.Line.dx() > 30 && l.Line.dx() < 200) segments.push_back(l.Line); // not the legend's line
+    ASSERT_EQ(segments.size(), 11u);
+    for (int i = 0; i < 11; ++i) {
+        const double rise = r.DewPoint[i + 2] - r.DewPoint[i + 1];
+        const int dy = segments[std::size_t(i)].dy();
+        EXPECT_EQ(dy < 0, rise > 0) << i;
+        EXPECT_EQ(dy == 0, rise == 0) << i;
+    }
+}
+
+// Missing values (-99) never show as numbers, in any panel choice, unit or mode.
+TEST(Meteogram, NoMissingValueTextAnywhereOnThePage)
+{
+    StationRecord r = Series("D1", "Fehmarnbelt", 72, 3);
+    for (int i = 1; i <= 72; ++i) {
+        r.HighCloud[i] = r.MediumCloud[i] = r.LowCloud[i] = -99;
+        if (i % 5 == 0) r.Gusts[i] = -99;
+        if (i % 7 == 0) r.AirTemperature[i] = r.DewPoint[i] = r.WaterTemperature[i] = -99;
+        if (i % 9 == 0) r.Pressure[i] = -99;
+        if (i % 4 == 0) r.WindSeaHeight[i] = r.WindSeaPeriod[i] = r.SwellHeight[i] = -99;
+        if (i % 11 == 0) r.WindSpeed[i] = r.WindDirection[i] = -99;
+        r.PastWeather[i] = i % 3 == 0 ? 61 : -99;
+    }
+    StationRecord land = r;
+    land.StationId = "10147";
+    for (int i = 1; i <= 72; ++i) land.Precipitation[i] = i % 6 == 0 ? -99 : 4;
+    const QRegularExpression missing("-(99|9[.,]9|51|5[.,]1)\\b");
+    for (const StationRecord* rec : {&r, &land})
+        for (int mode = 0; mode < 3; ++mode)
+            for (int unit = 0; unit < 3; ++unit)
+                for (bool forecast : {true, false}) {
+                    MeteogramInput in = Input(*rec, 72, 3);
+                    in.plot1 = mode == 0;
+                    in.plot2 = mode == 1;
+                    in.ffUnit = unit;
+                    in.forecastMode = forecast;
+                    in.obsSlotLoaded.fill(true);
+                    for (const QString& text : Texts(in))
+                        EXPECT_FALSE(missing.match(text).hasMatch())
+                            << text.toStdString() << " mode " << mode << " unit " << unit << " " << forecast;
+                }
+}
+
+// A series shorter than a day's steps (Tolvek's 14-step outlook) still shows
+// the air temperature at its points, and the axis on the left.
+TEST(Meteogram, AShortSeriesShowsItsTemperatures)
+{
+    StationRecord r = Series("10147", "Hamburg", 14, 12);
+    for (int i = 1; i <= 14; ++i) r.AirTemperature[i] = 10 + i;
+    MeteogramInput in = Input(r, 14, 12);
+    in.wind = in.druck = in.rain = false;
+    RecordingDevice device(1100, 900);
+    QPainter p(&device);
+    DrawMeteogram(p, in);
+    p.end();
+    QStringList red;
+    int leftAxis = 0;
+    const MeteogramLayout l = MeteogramLayoutFor(in);
+    for (const auto& t : device.Texts()) {
+        if (t.Colour == QColor(255, 0, 0) && !t.Text.contains('[')) red << t.Text;
+        if (t.Colour == Qt::black && t.Baseline.x() < l.FirstColumnX && t.Text.toInt() != 0) ++leftAxis;
+    }
+    EXPECT_EQ(red.size(), 14) << red.join(' ').toStdString();
+    EXPECT_GT(leftAxis, 1);
 }

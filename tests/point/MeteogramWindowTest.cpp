@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace velmar;
@@ -67,11 +68,54 @@ TEST(MeteogramWindow, ShowsThePointAndPrintsItsTitlePerEdition)
         window.printClicked();
         qunsetenv("VELMAR_PRINT_TO");
         ASSERT_TRUE(QFile::exists(pdf));
+        // The wide picture goes on a landscape page.
+        QProcess info;
+        info.start("pdfinfo", {pdf});
+        info.waitForFinished();
+        const QRegularExpressionMatch size =
+            QRegularExpression("Page size:\\s+([0-9.]+) x ([0-9.]+)").match(QString::fromUtf8(info.readAllStandardOutput()));
+        ASSERT_TRUE(size.hasMatch());
+        EXPECT_GT(size.captured(1).toDouble(), size.captured(2).toDouble());
         const QString text = PdfText(pdf);
         EXPECT_TRUE(text.startsWith(c.title)) << text.left(120).toStdString();
         EXPECT_TRUE(text.contains("Luftdruck [hpa]"));
         EXPECT_TRUE(text.contains("Niederschlag[mm]"));
     }
+}
+
+TEST(MeteogramWindow, OpeningItAgainKeepsItsSizeAndTheGuardEndsAFailingDrawing)
+{
+    Installation inst;
+    ProgramState& s = inst.state();
+    s.ForecastMode = true;
+    s.settings.Wind = s.settings.Plot1 = s.settings.Temperatur = s.settings.Druck = s.settings.Rain = true;
+    s.Slots = {12, 6};
+    s.ForecastList.Add(Point("Hamburg", 12));
+    auto storm = Point("Sturm", 12);
+    storm->Pressure[3] = 1e300; // read from a file, but not drawable
+    s.ForecastList.Add(std::move(storm));
+    s.CurrentRecord = &s.ForecastList.At(0);
+    MeteogramWindow window(s, QSize(1024, 768));
+    window.show();
+    const QSize first = window.size();
+    for (int i = 0; i < 3; ++i) {
+        window.hide();
+        window.show();
+        EXPECT_EQ(window.size(), first) << i;
+        EXPECT_LE(window.Picture().height(), 768);
+    }
+    // The failing point: the show event ends with the standard error message,
+    // and the window works for the next point.
+    velmar::test::CapturedMessages messages;
+    window.hide();
+    s.CurrentRecord = &s.ForecastList.At(1);
+    window.show();
+    ASSERT_EQ(messages.entries().size(), 1u);
+    EXPECT_EQ(messages.entries()[0].kind, CapturingSink::Kind::Error);
+    window.hide();
+    s.CurrentRecord = &s.ForecastList.At(0);
+    window.show();
+    EXPECT_TRUE(window.headingLabel()->text().contains("Hamburg"));
 }
 
 TEST(MeteogramWindow, APointWithoutDataSaysSo)
