@@ -371,7 +371,10 @@ bool PictureWindow::ShowFound(const FoundPicture& found, int section)
     imageTooTall_ = section == 4 || (!pdf && picture.height() > ScreenHeight());
     bool scroll = false;
     switch (section) {
-    case 0: scroll = imageTooTall_ && naturalSize_; break;
+    case 0:
+        // The Marvindo edition opens its analysis at natural size, whatever its height.
+        scroll = (imageTooTall_ && naturalSize_) || (activating_ && s_.Edition == EditionKind::Marvindo);
+        break;
     case 4: scroll = naturalSize_; break;
     default: break;
     }

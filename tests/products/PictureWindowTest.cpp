@@ -274,3 +274,17 @@ TEST(PictureWindowTest, IceChartAndNamedPictureOfTheIceEditions)
     EXPECT_TRUE(MostlyColour(w.PrintCopy(), qRgb(255, 255, 0)));
     EXPECT_FALSE(w.FilmRunning());
 }
+
+TEST(PictureWindowTest, MarvindoOpensTheAnalysisAtNaturalSize)
+{
+    Fixture f(EditionKind::Marvindo);
+    Put(f.d() + "nk00.png", Image(300, 200, Qt::blue));
+    f.s().PictureMode = true;
+    PictureWindow w(f.s(), QSize(800, 600));
+    w.show();
+    EXPECT_FALSE(w.View()->Fitted());
+    EXPECT_EQ(w.windowTitle(), "Wetterkarten");
+    EXPECT_FALSE(w.SectionButton(2)->isEnabled()); // no day-2 chart in this package
+    w.ShowSection(0);
+    EXPECT_TRUE(w.View()->Fitted());
+}
