@@ -15,6 +15,7 @@
 #include "point/MeteogramWindow.h"
 #include "point/SunMoonWindow.h"
 #include "route/RouteEditor.h"
+#include "point/PointTextWindow.h"
 #include "products/PictureWindow.h"
 #include "products/SequenceWindow.h"
 #include "products/TextReportsWindow.h"
@@ -96,6 +97,20 @@ int RunProgram(int argc, char** argv)
     mainform->ShowSequence = [&] {
         SequenceWindow sequence(s, mainform->size(), mainform.get());
         std::unique_ptr<WaitNotice> notice;
+    // The point text of the meteogram's point, or of the route's stations in route planning.
+    meteogram->ShowPointText = [&] {
+        std::vector<int> stations;
+        if (s.RouteMode) {
+            const RouteStationList& held = chart->routeEditor()->Route().stations;
+            for (int k = 0; k < held.count; ++k) stations.push_back(held.index[std::size_t(k)]);
+        } else {
+            stations.push_back(s.CurrentList().IndexOf(s.CurrentRecord));
+        }
+        PointTextWindow text(s, stations, meteogram.get());
+        text.ShowHelp = [&](const QString& topic) { OpenHelp(mainform->HelpPath(), topic); };
+        text.exec();
+    };
+    chart->routeEditor()->ShowHelp = [&](const QString& topic) { OpenHelp(mainform->HelpPath(), topic); };
         sequence.LoadData = [&s] {
             s.ForecastMode = true;
             s.OutlookMode = false;

@@ -246,6 +246,12 @@ void ChartWindow::BuildToolBar()
     add("TBRegion4", false, menu("Popregion4", {"nichtanzeigen"}));
     toolBar_->addSeparator()->setObjectName(QStringLiteral("TBBlock2"));
     connect(add("Bildbutton"), &QToolButton::clicked, this, [this] {
+        // In route planning and station choice: the route window.
+        if (s_.RouteMode || route_->StationSelection()) {
+            EndZoom();
+            route_->OpenRouteWindow();
+            return;
+        }
         if (s_.MarkedPoint < 0) return;
         s_.CurrentRecord = &s_.CurrentList().At(s_.MarkedPoint);
         if (ShowMeteogram) ShowMeteogram();

@@ -12,6 +12,9 @@
 #include "route/RouteStore.h"
 #include "route/RouteWeather.h"
 #include "route/DepartureWindow.h"
+#include "route/RouteWindow.h"
+#include "route/StationSelection.h"
+#include "chart/PointSelection.h"
 
 #include <QAction>
 #include <QDir>
@@ -85,7 +88,7 @@ RouteEditor::RouteEditor(ProgramState& state, ChartWindow& chart) : QObject(&cha
     connect(item("Sichern"), &QAction::triggered, this, &RouteEditor::SaveRoute);
     connect(item("Loeschen"), &QAction::triggered, this, [this] { ListRoutes(true); });
     connect(item("Enroute"), &QAction::triggered, this, [this] { if (ShowRouteSheet) ShowRouteSheet(); });
-    connect(item("Stationen"), &QAction::triggered, this, [this] { if (ShowRouteWindow) ShowRouteWindow(); });
+    connect(item("Stationen"), &QAction::triggered, this, &RouteEditor::OpenRouteWindow);
     connect(item("Export"), &QAction::triggered, this, &RouteEditor::ExportRouteCsv);
     connect(item("Abfahrten"), &QAction::triggered, this, &RouteEditor::CompareDepartures);
     connect(item("GpxImport"), &QAction::triggered, this, &RouteEditor::ImportGpx);
@@ -144,6 +147,18 @@ RouteEditor::RouteEditor(ProgramState& state, ChartWindow& chart) : QObject(&cha
     legend_->setStyleSheet(QStringLiteral("background:rgba(255,255,255,220); border:1px solid #808080; padding:2px;"));
     legend_->setAttribute(Qt::WA_TransparentForMouseEvents);
     legend_->hide();
+    stationList_ = new QListWidget(canvas);
+    stationList_->setObjectName(QStringLiteral("LbStation"));
+    stationList_->resize(150, 140);
+    stationList_->hide();
+    connect(stationList_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+        const int k = stationList_->row(item);
+        if (k < 0 || k >= int(route_.stations.checked.size())) return;
+        const bool on = item->checkState() == Qt::Checked;
+        if (route_.stations.checked[std::size_t(k)] == on) return;
+        route_.stations.checked[std::size_t(k)] = on;
+        chart_.canvas()->update(); // the markers of chosen stations follow
+    });
     Retranslate();
 }
 
@@ -196,6 +211,11 @@ void RouteEditor::UpdateMenu()
 
 void RouteEditor::ToggleRoutePlanning()
 {
+    // In the presentation mode the button chooses the stations instead.
+    if (s_.PresentationMode) {
+        ToggleStationSelection();
+        return;
+    }
     if (s_.OutlookMode) chart_.dataKindChosen(DataKind::Forecast);
     s_.RouteMode = !s_.RouteMode;
     chart_.cache_.MarkDirty();
@@ -226,6 +246,7 @@ void RouteEditor::ClearRoute()
     hovered_ = -1;
     infoBox_->hide();
     legend_->hide();
+    if (!stationSelection_) stationList_->hide();
     HideDepartureEdit();
 }
 
@@ -244,7 +265,19 @@ int RouteEditor::HitWaypoint(QPoint at) const
 
 bool RouteEditor::mapPressed(QMouseEvent* e)
 {
-    if (!s_.RouteMode || chart_.ZoomMode()) return false;
+    if (!(s_.RouteMode || stationSelection_) || chart_.ZoomMode()) return false;
+    if (s_.PresentationMode && e->button() == Qt::RightButton) {
+        const RouteState st = route_.state;
+        if (st == RouteState::None || st == RouteState::Finished || st == RouteState::Delete) {
+            const int found = NearestPoint(s_.ForecastList, Projection(), e->position().toPoint(), s_.ZoomFactor + 8);
+            if (found >= 0) {
+                ToggleRouteStation(found, true);
+                if (QToolButton* b = chart_.Button(QStringLiteral("Bildbutton"))) b->setEnabled(route_.stations.count > 0);
+            }
+        }
+        return true;
+    }
+    if (!s_.RouteMode) return false;
     const QPoint pos = e->position().toPoint();
     const MapProjection p = Projection();
     const bool ctrl = e->modifiers() & Qt::ControlModifier;
@@ -498,7 +531,30 @@ void RouteEditor::ShowRouteWeather()
     SetPanel(2, QString::number(Round(route_.totalDistance)) + QStringLiteral(" nm ") + QLatin1Char('(') +
                     QString::number(Round(route_.totalTime)) + QStringLiteral("h)"));
     SetPanel(1, RouteName());
+    RefreshStationList();
+    if (QToolButton* b = chart_.Button(QStringLiteral("Bildbutton"))) b->setEnabled(route_.stations.count > 0);
     chart_.canvas()->update();
+}
+
+void RouteEditor::RefreshStationList()
+{
+    const QSignalBlocker block(stationList_);
+    stationList_->clear();
+    for (int k = 0; k < route_.stations.count; ++k) {
+        auto* item = new QListWidgetItem(route_.stations.names[std::size_t(k)], stationList_);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        item->setCheckState(route_.stations.checked[std::size_t(k)] ? Qt::Checked : Qt::Unchecked);
+    }
+    stationList_->setToolTip(Own("STR61"));
+    const bool shown = route_.stations.count > 0 && (s_.RouteMode || stationSelection_);
+    if (shown) {
+        // Near the lower right corner of the window.
+        const int w = stationList_->width(), h = stationList_->height();
+        const QPoint at = chart_.canvas()->mapFrom(&chart_, QPoint(chart_.width() - w - w / 2, chart_.height() - 2 * h));
+        stationList_->move(std::max(0, at.x()), std::max(0, at.y()));
+        stationList_->raise();
+    }
+    stationList_->setVisible(shown);
 }
 
 void RouteEditor::ComputeWeather()
@@ -577,6 +633,98 @@ void RouteEditor::CompareDepartures()
     };
     if (DepartureWindowOpened) DepartureWindowOpened(window);
     window.exec();
+}
+
+// ---------------------------------------------------------------------------
+// Stations along the route and the route window
+
+bool RouteEditor::ToggleRouteStation(int station, bool remove)
+{
+    if (station < 0 || station >= s_.ForecastList.Count()) return false;
+    RouteStationList& st = route_.stations;
+    if (st.PlaceOf(station) >= 0) {
+        if (!remove) return false;
+        st.Remove(station);
+        if (s_.PresentationMode) {
+            // The per-waypoint list names the same stations at the same places.
+            st.perWaypoint.fill(-1);
+            for (int k = 0; k < st.count; ++k) st.perWaypoint[std::size_t(k)] = st.index[std::size_t(k)];
+        }
+        s_.CurrentRecord = &s_.ForecastList.At(station);
+        RefreshStationList();
+        chart_.canvas()->update();
+        return true;
+    }
+    if (st.count >= MaxRouteStations) {
+        Messages().Warning(Own("STR60").arg(MaxRouteStations));
+        return false;
+    }
+    st.Add(station, s_.ForecastList.At(station).StationName);
+    if (s_.PresentationMode) st.perWaypoint[std::size_t(st.count - 1)] = station;
+    RefreshStationList();
+    chart_.canvas()->update();
+    return true;
+}
+
+QString RouteEditor::SelectionFile() const { return SelectionFileName(s_.OutlookMode, s_.PresentationMode); }
+
+void RouteEditor::ReadStationSelection()
+{
+    const QString file = FindSelectionFile(s_.UserDir, s_.ProgramDir, SelectionFile());
+    for (const QString& name : ReadSelectionNames(file)) {
+        const int station = FindStationByName(s_.ForecastList, name);
+        if (station < 0) continue; // a name that matches no point is skipped
+        if (route_.stations.PlaceOf(station) >= 0) continue;
+        if (route_.stations.count >= MaxRouteStations) break;
+        route_.stations.Add(station, s_.ForecastList.At(station).StationName);
+    }
+    for (int k = 0; k < route_.stations.count; ++k) route_.stations.perWaypoint[std::size_t(k)] = route_.stations.index[std::size_t(k)];
+    if (route_.stations.count > 0)
+        if (QToolButton* b = chart_.Button(QStringLiteral("Bildbutton"))) b->setEnabled(true);
+    RefreshStationList();
+}
+
+void RouteEditor::WriteStationSelection()
+{
+    QStringList names;
+    for (int k = 0; k < route_.stations.count; ++k) names << route_.stations.names[std::size_t(k)];
+    if (!WriteSelectionNames(s_.UserDir, SelectionFile(), names))
+        Messages().Warning(Own("STR11").arg(QDir::toNativeSeparators(s_.UserDir + SelectionFile()), QString()));
+    if (QToolButton* b = chart_.Button(QStringLiteral("Bildbutton"))) b->setEnabled(false);
+    route_.stations.Clear();
+    stationSelection_ = false;
+    stationList_->hide();
+    chart_.canvas()->update();
+}
+
+void RouteEditor::ToggleStationSelection()
+{
+    if (stationSelection_) {
+        WriteStationSelection();
+        return;
+    }
+    stationSelection_ = true;
+    route_.stations.Clear();
+    ReadStationSelection();
+    chart_.canvas()->update();
+}
+
+void RouteEditor::OpenRouteWindow()
+{
+    if (!(s_.RouteMode || stationSelection_)) return;
+    if (stationSelection_)
+        for (int k = 0; k < RouteStationPlaces; ++k)
+            route_.stations.perWaypoint[std::size_t(k)] = k < route_.stations.count ? route_.stations.index[std::size_t(k)] : -1;
+    {
+        RouteWindow window(s_, route_.stations, chart_.ChartSize(), &chart_);
+        window.ShowHelp = ShowHelp;
+        if (RouteWindowOpened) RouteWindowOpened(window);
+        window.exec();
+    }
+    if (QToolButton* b = chart_.Button(QStringLiteral("Bildbutton"))) b->setDown(false);
+    chart_.canvas()->unsetCursor();
+    chart_.canvas()->update();
+    if (route_.state == RouteState::Finished && s_.RouteMode) ShowRouteWeather();
 }
 
 // ---------------------------------------------------------------------------
@@ -785,6 +933,19 @@ void RouteEditor::ExportGpx()
 
 void RouteEditor::Paint(QPainter& painter, const MapProjection& p)
 {
+    if (stationSelection_) {
+        // The chosen stations: red when checked, blue when not.
+        for (int k = 0; k < route_.stations.count; ++k) {
+            const int idx = route_.stations.index[std::size_t(k)];
+            if (idx < 0 || idx >= s_.ForecastList.Count()) continue;
+            const StationRecord& r = s_.ForecastList.At(idx);
+            try {
+                DrawMarker(painter, p.LonToX(r.Longitude), p.LatToY(r.Latitude), TriangleMarker,
+                           s_.PlotColours[route_.stations.checked[std::size_t(k)] ? 6 : 4]);
+            } catch (const RangeError&) {
+            }
+        }
+    }
     if (!s_.RouteMode) {
         // Dravona and Quessel show their stored route on the plain chart.
         if (!OneOf(s_.Edition, {E::Dravona, E::Quessel}) || RouteName().isEmpty() || !routes_) return;
@@ -891,6 +1052,7 @@ void RouteEditor::ChartPrepared()
         HideDepartureEdit();
         infoBox_->hide();
         legend_->hide();
+        if (!stationSelection_) stationList_->hide();
     } else if (!s_.PresentationMode) {
         route_.stations.Clear();
     }
@@ -898,10 +1060,12 @@ void RouteEditor::ChartPrepared()
     if (route_.count > 0 && !regionOfRoute_.isNull() && regionOfRoute_ != s_.RegionLetter) ClearRoute();
     routeList_->hide();
     route_.state = RouteState::None;
+    RefreshStationList();
 }
 
 void RouteEditor::ChartClosing()
 {
+    if (stationSelection_) WriteStationSelection();
     if (s_.RouteMode && !OneOf(s_.Edition, {E::Dravona, E::Tolvek})) ClearRoute();
     HideDepartureEdit();
     infoBox_->hide();

@@ -46,9 +46,10 @@ public:
 
     // Links to windows built elsewhere; empty ones do nothing.
     std::function<void()> ShowRouteSheet;  // "Enroute" and the route-weather button
-    std::function<void()> ShowRouteWindow; // "Stationen " and the picture button in route mode
+    std::function<void(const QString& topic)> ShowHelp; // for the route window
     // Tests look into the departure comparison before it runs.
     std::function<void(class DepartureWindow&)> DepartureWindowOpened;
+    std::function<void(class RouteWindow&)> RouteWindowOpened;
 
     // ---- operations under their own names ----
     void ToggleRoutePlanning();
@@ -68,6 +69,16 @@ public:
     void ShowRouteWeather();
     void ExportRouteCsv();
     void CompareDepartures();
+    // The route window for the stations held (picture button, "Stationen ").
+    void OpenRouteWindow();
+    // Presentation mode: choosing stations on the chart.
+    bool StationSelection() const { return stationSelection_; }
+    void ToggleStationSelection();
+    // Adds the station, or removes it when `remove` and it is held; the
+    // 40th station is refused with a message. False when nothing changed.
+    bool ToggleRouteStation(int station, bool remove);
+    void ReadStationSelection();
+    void WriteStationSelection();
     // The hover box of a waypoint, as a mouse move over it shows it.
     void ShowWaypointInfo(int waypoint, QPoint mouse);
 
@@ -89,6 +100,7 @@ public:
     QToolButton* downButton() const { return downButton_; }
     QPlainTextEdit* infoBox() const { return infoBox_; }
     QLabel* legend() const { return legend_; }
+    QListWidget* stationList() const { return stationList_; }
     void Retranslate();
 
 protected:
@@ -97,6 +109,8 @@ protected:
 private:
     void ComputeWeather();
     void UpdateLegend();
+    void RefreshStationList();
+    QString SelectionFile() const;
     void UpdateMenu();
     void AddWaypoint(QPoint at);
     bool NameRouteEnds();
@@ -123,6 +137,8 @@ private:
     QToolButton* downButton_ = nullptr;
     QPlainTextEdit* infoBox_ = nullptr;
     QLabel* legend_ = nullptr;
+    QListWidget* stationList_ = nullptr; // the chart's check list of stations
+    bool stationSelection_ = false;
     QPoint mouse_;              // the rubber band's end while drawing
     bool rubber_ = false;
     int hovered_ = -1;          // the waypoint whose box is shown

@@ -7,6 +7,8 @@
 #include "route/DepartureWindow.h"
 #include "route/Gpx.h"
 #include "route/RouteEditor.h"
+#include "route/RouteWindow.h"
+#include "route/RouteDiagrams.h"
 #include "support/TestSupport.h"
 
 #include <QAction>
@@ -496,4 +498,95 @@ TEST_F(RouteEditorTest, DeparturesComparedShowPrintAndSetTheDeparture)
     EXPECT_EQ(s().TimeIndex, 3);
     ASSERT_TRUE(QFile::exists(pdf));
     EXPECT_GT(QFileInfo(pdf).size(), 1000);
+}
+
+// ---------------------------------------------------------------------------
+// The route window and the station choice
+
+TEST_F(RouteEditorTest, TheRouteWindowShowsAtMostSixRowsKeyedByStation)
+{
+    Open();
+    // A long route: many stations, more than six nearest ones.
+    Draw({At(1, 51), At(3, 52), At(5, 53), At(7, 54), At(9, 55), At(11, 56), At(13, 57), At(14, 59)});
+    RouteData& r = editor->Route();
+    ASSERT_GT(r.stations.count, 6);
+    std::vector<int> rows;
+    editor->RouteWindowOpened = [&](RouteWindow& w) {
+        w.activated();
+        rows = w.Rows();
+        QTimer::singleShot(0, &w, &QDialog::accept);
+    };
+    editor->OpenRouteWindow();
+    ASSERT_EQ(rows.size(), 6u);
+    const std::vector<int> order = CleanStationOrder(r.stations.perWaypoint);
+    EXPECT_EQ(rows, std::vector<int>(order.begin(), order.begin() + 6));
+    // Unchecking the station of the second row removes that row only.
+    const int gone = rows[1];
+    const int place = r.stations.PlaceOf(gone);
+    ASSERT_GE(place, 0);
+    ASSERT_TRUE(editor->stationList()->isVisible());
+    editor->stationList()->item(place)->setCheckState(Qt::Unchecked);
+    std::vector<int> after;
+    editor->RouteWindowOpened = [&](RouteWindow& w) {
+        w.activated();
+        after = w.Rows();
+        const QString pdf = inst.Dir() + "route.pdf";
+        qputenv("VELMAR_PRINT_TO", pdf.toLocal8Bit());
+        w.printClicked();
+        qunsetenv("VELMAR_PRINT_TO");
+        EXPECT_TRUE(QFile::exists(pdf));
+        EXPECT_TRUE(w.PrintTitle().contains(" VELMAR: "));
+        QTimer::singleShot(0, &w, &QDialog::accept);
+    };
+    chart->Button("Bildbutton")->click();
+    ASSERT_FALSE(after.empty());
+    EXPECT_EQ(std::count(after.begin(), after.end(), gone), 0);
+    for (int k : {0, 2, 3, 4, 5}) EXPECT_NE(std::find(after.begin(), after.end(), rows[std::size_t(k)]), after.end());
+}
+
+TEST_F(RouteEditorTest, PresentationModeChoosesStationsAndKeepsThemInTheSelectionFile)
+{
+    s().PresentationMode = true;
+    // Another tool wrote the file with another spelling and a blank line.
+    velmar::test::WriteAll(inst.Dir() + "AKTSELECT.TXT", "Punkt 3\r\n\r\nNirgendwo\r\nPunkt 17\r\n");
+    Open();
+    s().RouteMode = false;
+    chart->Button("TBStrecke")->click();
+    ASSERT_TRUE(editor->StationSelection());
+    const RouteStationList& st = editor->Route().stations;
+    ASSERT_EQ(st.count, 2); // the blank line matches nothing, nor does "Nirgendwo"
+    EXPECT_EQ(st.names[0], "Punkt 3");
+    EXPECT_EQ(st.names[1], "Punkt 17");
+    EXPECT_TRUE(chart->Button("Bildbutton")->isEnabled());
+    // A right click on a held station removes it, a second adds it again at the end.
+    const StationRecord& p3 = s().ForecastList.At(3);
+    const QPoint at = At(p3.Longitude, p3.Latitude);
+    Click(at, Qt::RightButton);
+    EXPECT_EQ(st.count, 1);
+    Click(at, Qt::RightButton);
+    ASSERT_EQ(st.count, 2);
+    EXPECT_EQ(st.names[1], "Punkt 3");
+    chart->Button("TBStrecke")->click(); // off: written back
+    EXPECT_FALSE(editor->StationSelection());
+    EXPECT_EQ(velmar::test::ReadAll(inst.Dir() + "AKTSELECT.TXT"), "Punkt 17\r\nPunkt 3\r\n");
+    EXPECT_FALSE(QFile::exists(inst.Dir() + "Aktselect.txt") && !QFile::exists(inst.Dir() + "AKTSELECT.TXT"));
+}
+
+TEST_F(RouteEditorTest, TheFortiethStationIsRefused)
+{
+    s().PresentationMode = true;
+    Open();
+    s().RouteMode = false;
+    editor->ToggleStationSelection();
+    for (int k = 0; k < MaxRouteStations; ++k) ASSERT_TRUE(editor->ToggleRouteStation(k, false));
+    EXPECT_FALSE(editor->ToggleRouteStation(MaxRouteStations, false));
+    EXPECT_EQ(editor->Route().stations.count, MaxRouteStations);
+    EXPECT_EQ(editor->stationList()->count(), MaxRouteStations);
+    ASSERT_EQ(messages.entries().size(), 1u);
+    EXPECT_TRUE(messages.Texts()[0].contains("39"));
+    // Writing with none held deletes the file.
+    for (int k = 0; k < MaxRouteStations; ++k) editor->ToggleRouteStation(k, true);
+    velmar::test::WriteAll(inst.Dir() + "Aktselect.txt", "x\r\n");
+    editor->WriteStationSelection();
+    EXPECT_FALSE(QFile::exists(inst.Dir() + "Aktselect.txt"));
 }

@@ -1463,6 +1463,78 @@
         <source>Animation anhalten</source>
         <translation>Animation anhalten</translation>
     </message>
+    <message id="Pkttxt.STR1">
+        <source>V o r h e r s a g e  vom</source>
+        <translation>V o r h e r s a g e  vom</translation>
+    </message>
+    <message id="Pkttxt.STR11">
+        <source>Richt. kn Luft/Wasser  druck            der letzten 6 Std.</source>
+        <translation>Richt. kn Luft/Wasser  druck            der letzten 6 Std.</translation>
+    </message>
+    <message id="Pkttxt.STR12">
+        <source>Richt. m/s Luft/Wasser  druck            der letzten 6 Std.</source>
+        <translation>Richt. m/s Luft/Wasser  druck            der letzten 6 Std.</translation>
+    </message>
+    <message id="Pkttxt.STR13">
+        <source>Nur die ersten sechs Stationen der Liste können zum Drucken markiert werden.</source>
+        <translation>Nur die ersten sechs Stationen der Liste können zum Drucken markiert werden.</translation>
+    </message>
+    <message id="Pkttxt.STR14">
+        <source>Der Drucker ist belegt oder nicht bereit.</source>
+        <translation>Der Drucker ist belegt oder nicht bereit.</translation>
+    </message>
+    <message id="Pkttxt.STR2">
+        <source>M e l d u n g  vom</source>
+        <translation>M e l d u n g  vom</translation>
+    </message>
+    <message id="Pkttxt.STR3">
+        <source>Datum   Zeit     Wind    Temperatur  Luft  Bedeckung   Wetterverlauf &amp; Böen </source>
+        <translation>Datum   Zeit     Wind    Temperatur  Luft  Bedeckung   Wetterverlauf &amp; Böen </translation>
+    </message>
+    <message id="Pkttxt.STR4">
+        <source>Richt. Bft Luft/Wasser  druck            der letzten 6 Std.</source>
+        <translation>Richt. Bft Luft/Wasser  druck            der letzten 6 Std.</translation>
+    </message>
+    <message id="Pkttxt.STR5">
+        <source>                     S E E G A N G</source>
+        <translation>                     S E E G A N G</translation>
+    </message>
+    <message id="Pkttxt.STR6">
+        <source>Datum   Zeit    Windsee          Dünung        Gesamt</source>
+        <translation>Datum   Zeit    Windsee          Dünung        Gesamt</translation>
+    </message>
+    <message id="Pkttxt.STR7">
+        <source>             Richt. Höhe  Per.  Richt. Höhe Per   höhe </source>
+        <translation>             Richt. Höhe  Per.  Richt. Höhe Per   höhe </translation>
+    </message>
+    <message id="Pkttxt.STR8">
+        <source> mehr Stationen drucken: Taste ALT und auswählen</source>
+        <translation> mehr Stationen drucken: Taste ALT und auswählen</translation>
+    </message>
+    <message id="Pkttxt.STR9">
+        <source>Aktuelle Daten für ausgewählte Stationen</source>
+        <translation>Aktuelle Daten für ausgewählte Stationen</translation>
+    </message>
+    <message id="Pkttxt.ToolButton1.Hint">
+        <source>Hilfe</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message id="Pkttxt.ToolButton2.Hint">
+        <source>Drucken</source>
+        <translation>Drucken</translation>
+    </message>
+    <message id="Pkttxt.ToolButton3.Hint">
+        <source>zurück</source>
+        <translation>zurück</translation>
+    </message>
+    <message id="Pkttxt.ToolButton4.Hint">
+        <source>Grafik</source>
+        <translation>Grafik</translation>
+    </message>
+    <message id="Pkttxt.frmpkttxt.Caption">
+        <source>Textvorhersagen für ausgewählte Stationen</source>
+        <translation>Textvorhersagen für ausgewählte Stationen</translation>
+    </message>
     <message id="RegOst.LBGebiete.Item0">
         <source>Lübecker Bucht</source>
         <translation>Lübecker Bucht</translation>
@@ -1987,6 +2059,14 @@
         <source>In der Datei %1, Zeile %2, fehlt einem Routenpunkt "lat" oder "lon". Die Strecke bleibt unverändert.</source>
         <translation>In der Datei %1, Zeile %2, fehlt einem Routenpunkt "lat" oder "lon". Die Strecke bleibt unverändert.</translation>
     </message>
+    <message id="RouteEdit.STR60">
+        <source>Es können höchstens %1 Stationen gewählt werden; entfernen Sie zuerst eine (rechte Maustaste auf die Station).</source>
+        <translation>Es können höchstens %1 Stationen gewählt werden; entfernen Sie zuerst eine (rechte Maustaste auf die Station).</translation>
+    </message>
+    <message id="RouteEdit.STR61">
+        <source>Wahl der gewünschten Stationen</source>
+        <translation>Wahl der gewünschten Stationen</translation>
+    </message>
     <message id="RouteEdit.STR7">
         <source>In der Datei %1, Zeile %2, hat ein Routenpunkt ungültige Koordinaten (Breite -90…90, Länge -180…180). Die Strecke bleibt unverändert.</source>
         <translation>In der Datei %1, Zeile %2, hat ein Routenpunkt ungültige Koordinaten (Breite -90…90, Länge -180…180). Die Strecke bleibt unverändert.</translation>
@@ -1998,6 +2078,38 @@
     <message id="RouteEdit.STR9">
         <source>Die Route in %1 hat %2 Punkte; eine Strecke kann höchstens %3 Wegpunkte haben. Kürzen Sie die Route im anderen Programm.</source>
         <translation>Die Route in %1 hat %2 Punkte; eine Strecke kann höchstens %3 Wegpunkte haben. Kürzen Sie die Route im anderen Programm.</translation>
+    </message>
+    <message id="Routen.STR1">
+        <source>Routenplanung</source>
+        <translation>Routenplanung</translation>
+    </message>
+    <message id="Routen.STR2">
+        <source>Hilfe</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message id="Routen.STR3">
+        <source>Drucker</source>
+        <translation>Drucker</translation>
+    </message>
+    <message id="Routen.STR4">
+        <source>zurück</source>
+        <translation>zurück</translation>
+    </message>
+    <message id="Routen.STR5">
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message id="Routen.STR6">
+        <source>Vorhersage vom:</source>
+        <translation>Vorhersage vom:</translation>
+    </message>
+    <message id="Routen.STR7">
+        <source>HVN Wetterdiagramme entlang der Strecke</source>
+        <translation>HVN Wetterdiagramme entlang der Strecke</translation>
+    </message>
+    <message id="Routen.STR8">
+        <source>Stationen an der Strecke</source>
+        <translation>Stationen an der Strecke</translation>
     </message>
     <message id="SunMoon.Label11.Caption">
         <source>Alle Zeiten in UTC</source>

@@ -1463,6 +1463,78 @@
         <source>Animation anhalten</source>
         <translation>stop animation</translation>
     </message>
+    <message id="Pkttxt.STR1">
+        <source>V o r h e r s a g e  vom</source>
+        <translation>F o r e c a s t of</translation>
+    </message>
+    <message id="Pkttxt.STR11">
+        <source>Richt. kn Luft/Wasser  druck            der letzten 6 Std.</source>
+        <translation>dir.  kt air/sea surf.   pressure         past 6 hours</translation>
+    </message>
+    <message id="Pkttxt.STR12">
+        <source>Richt. m/s Luft/Wasser  druck            der letzten 6 Std.</source>
+        <translation>dir.  m/s air/sea surf.   pressure         past 6 hours</translation>
+    </message>
+    <message id="Pkttxt.STR13">
+        <source>Nur die ersten sechs Stationen der Liste können zum Drucken markiert werden.</source>
+        <translation>Only the first six stations of the list can be marked for printing.</translation>
+    </message>
+    <message id="Pkttxt.STR14">
+        <source>Der Drucker ist belegt oder nicht bereit.</source>
+        <translation>The printer is busy or not ready.</translation>
+    </message>
+    <message id="Pkttxt.STR2">
+        <source>M e l d u n g  vom</source>
+        <translation>O b s e  r v a t i o n  of</translation>
+    </message>
+    <message id="Pkttxt.STR3">
+        <source>Datum   Zeit     Wind    Temperatur  Luft  Bedeckung   Wetterverlauf &amp; Böen </source>
+        <translation>date  time   wind    temperature  air  cloud coverage    weather &amp; gusts </translation>
+    </message>
+    <message id="Pkttxt.STR4">
+        <source>Richt. Bft Luft/Wasser  druck            der letzten 6 Std.</source>
+        <translation>dir.  bft air/sea surf.   pressure         past 6 hours</translation>
+    </message>
+    <message id="Pkttxt.STR5">
+        <source>                     S E E G A N G</source>
+        <translation>                    W A V E S</translation>
+    </message>
+    <message id="Pkttxt.STR6">
+        <source>Datum   Zeit    Windsee          Dünung        Gesamt</source>
+        <translation>date  time    wind waves         swell         total</translation>
+    </message>
+    <message id="Pkttxt.STR7">
+        <source>             Richt. Höhe  Per.  Richt. Höhe Per   höhe </source>
+        <translation>          dir.  height  per.  dir.  height  per.  height</translation>
+    </message>
+    <message id="Pkttxt.STR8">
+        <source> mehr Stationen drucken: Taste ALT und auswählen</source>
+        <translation> press ALT and select stations, to print more than one</translation>
+    </message>
+    <message id="Pkttxt.STR9">
+        <source>Aktuelle Daten für ausgewählte Stationen</source>
+        <translation>Actuals for selected stations</translation>
+    </message>
+    <message id="Pkttxt.ToolButton1.Hint">
+        <source>Hilfe</source>
+        <translation>help</translation>
+    </message>
+    <message id="Pkttxt.ToolButton2.Hint">
+        <source>Drucken</source>
+        <translation>print</translation>
+    </message>
+    <message id="Pkttxt.ToolButton3.Hint">
+        <source>zurück</source>
+        <translation>return</translation>
+    </message>
+    <message id="Pkttxt.ToolButton4.Hint">
+        <source>Grafik</source>
+        <translation>graphics</translation>
+    </message>
+    <message id="Pkttxt.frmpkttxt.Caption">
+        <source>Textvorhersagen für ausgewählte Stationen</source>
+        <translation>forecast as text for selected stations </translation>
+    </message>
     <message id="RegOst.LBGebiete.Item0">
         <source>Lübecker Bucht</source>
         <translation>Lübeck bay</translation>
@@ -1987,6 +2059,14 @@
         <source>In der Datei %1, Zeile %2, fehlt einem Routenpunkt "lat" oder "lon". Die Strecke bleibt unverändert.</source>
         <translation>In the file %1, line %2, a route point lacks "lat" or "lon". The route is unchanged.</translation>
     </message>
+    <message id="RouteEdit.STR60">
+        <source>Es können höchstens %1 Stationen gewählt werden; entfernen Sie zuerst eine (rechte Maustaste auf die Station).</source>
+        <translation>At most %1 stations can be chosen; remove one first (right mouse button on the station).</translation>
+    </message>
+    <message id="RouteEdit.STR61">
+        <source>Wahl der gewünschten Stationen</source>
+        <translation>Choice of the stations wanted</translation>
+    </message>
     <message id="RouteEdit.STR7">
         <source>In der Datei %1, Zeile %2, hat ein Routenpunkt ungültige Koordinaten (Breite -90…90, Länge -180…180). Die Strecke bleibt unverändert.</source>
         <translation>In the file %1, line %2, a route point has invalid coordinates (latitude -90…90, longitude -180…180). The route is unchanged.</translation>
@@ -1998,6 +2078,38 @@
     <message id="RouteEdit.STR9">
         <source>Die Route in %1 hat %2 Punkte; eine Strecke kann höchstens %3 Wegpunkte haben. Kürzen Sie die Route im anderen Programm.</source>
         <translation>The route in %1 has %2 points; a route can have at most %3 waypoints. Shorten the route in the other program.</translation>
+    </message>
+    <message id="Routen.STR1">
+        <source>Routenplanung</source>
+        <translation>route planning</translation>
+    </message>
+    <message id="Routen.STR2">
+        <source>Hilfe</source>
+        <translation>help</translation>
+    </message>
+    <message id="Routen.STR3">
+        <source>Drucker</source>
+        <translation>printer</translation>
+    </message>
+    <message id="Routen.STR4">
+        <source>zurück</source>
+        <translation>return</translation>
+    </message>
+    <message id="Routen.STR5">
+        <source>Text</source>
+        <translation>text</translation>
+    </message>
+    <message id="Routen.STR6">
+        <source>Vorhersage vom:</source>
+        <translation>Forecast from: </translation>
+    </message>
+    <message id="Routen.STR7">
+        <source>HVN Wetterdiagramme entlang der Strecke</source>
+        <translation>HVN weather diagrams along the route:</translation>
+    </message>
+    <message id="Routen.STR8">
+        <source>Stationen an der Strecke</source>
+        <translation>Stations near the route</translation>
     </message>
     <message id="SunMoon.Label11.Caption">
         <source>Alle Zeiten in UTC</source>
