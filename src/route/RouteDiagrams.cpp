@@ -51,6 +51,9 @@ std::vector<int> RouteDiagramRows(const RouteStationList& stations, int listCoun
 
 namespace {
 
+// Texts are placed by their top left corner, as on the window's canvas.
+void TextAt(QPainter& p, int x, int y, const QString& text) { p.drawText(x, y + QFontMetrics(p.font()).ascent(), text); }
+
 void DrawStationRow(QPainter& p, const RouteDiagramLayout& l, int rowBottom, const StationRecord& r,
                     const RouteDiagramInput& in)
 {
@@ -66,14 +69,14 @@ void DrawStationRow(QPainter& p, const RouteDiagramLayout& l, int rowBottom, con
         const int x = Round32((i - 2) * l.c) + l.x0;
         if (i == 2) {
             p.setPen(black);
-            p.drawText(4, y0 + l.u, r.StationName.left(10));
+            TextAt(p, 4, y0 + l.u, r.StationName.left(10));
             QFont f = p.font();
             const QFont keep = f;
             const int size = f.pointSize() > 0 ? f.pointSize() : Round32(f.pixelSize() * 0.75);
             if (f.pointSize() > 0) f.setPointSize(std::max(1, size / 2));
             else f.setPixelSize(std::max(1, f.pixelSize() / 2));
             p.setFont(f);
-            p.drawText(1, y0 + l.u + 2 * size,
+            TextAt(p, 1, y0 + l.u + 2 * size,
                        FormatLatitude(Coordinate::Latitude, r.Latitude, in.gradMin) + QLatin1Char(' ') +
                            FormatLatitude(Coordinate::Longitude, r.Longitude, in.gradMin));
             p.setFont(keep);
@@ -84,17 +87,17 @@ void DrawStationRow(QPainter& p, const RouteDiagramLayout& l, int rowBottom, con
         DrawCloudCover(p, cloud, x, ym, in.symbolScale, in.colours);
         if (r.TotalWaveHeight[i] > 0) {
             p.setPen(black);
-            p.drawText(x - l.d3, rowBottom - l.d6, HalfMetreText(r.TotalWaveHeight[i]).trimmed());
+            TextAt(p, x - l.d3, rowBottom - l.d6, HalfMetreText(r.TotalWaveHeight[i]).trimmed());
         }
         const double t = r.AirTemperature[i];
         if (t > -89.5) {
             const long long tr = Round(t);
             p.setPen(tr <= 0 ? blue : red);
-            p.drawText(x - l.d3 / 2, y0 + l.u, QString::number(tr));
+            TextAt(p, x - l.d3 / 2, y0 + l.u, QString::number(tr));
         }
         if (r.Pressure[i] > 0) {
             p.setPen(blue);
-            p.drawText(x + l.d3 / 2, y0 + l.u, QString::number(Round(r.Pressure[i])));
+            TextAt(p, x + l.d3 / 2, y0 + l.u, QString::number(Round(r.Pressure[i])));
         }
         if (r.PastWeather[i] > 10) {
             p.setPen(black);
@@ -103,7 +106,7 @@ void DrawStationRow(QPainter& p, const RouteDiagramLayout& l, int rowBottom, con
         if (r.Gusts[i] > 0) {
             p.setPen(red);
             const double d = r.WindDirection[i];
-            p.drawText(x - l.d3, d >= 210 || d <= 100 ? ym + l.d6 : ym - l.d6, QString::number(r.Gusts[i]));
+            TextAt(p, x - l.d3, d >= 210 || d <= 100 ? ym + l.d6 : ym - l.d6, QString::number(r.Gusts[i]));
         }
         p.setPen(black);
     }
@@ -123,11 +126,11 @@ void DrawAxis(QPainter& p, const RouteDiagramLayout& l, int y, const StationReco
         if (d.hour != 0) {
             p.drawLine(x, y, x, y + 5);
             const QString h = QString::number(d.hour);
-            p.drawText(x - fm.horizontalAdvance(h) / 2, y + Round32(15 * fontScale), h);
+            TextAt(p, x - fm.horizontalAdvance(h) / 2, y + Round32(15 * fontScale), h);
         } else {
             p.drawLine(x, y, x, y + 10);
             const QString date = FormatDateTime(QStringLiteral("ddd dd mmm"), t);
-            p.drawText(x - fm.horizontalAdvance(date) / 2, y + 2 * fm.height(), date);
+            TextAt(p, x - fm.horizontalAdvance(date) / 2, y + 2 * fm.height(), date);
         }
     }
 }
