@@ -95,6 +95,334 @@
         <source>Die Einstellungen konnten nicht gespeichert werden: die Datei %1 lässt sich nicht schreiben. Sie bleibt, wie sie war.</source>
         <translation>Die Einstellungen konnten nicht gespeichert werden: die Datei %1 lässt sich nicht schreiben. Sie bleibt, wie sie war.</translation>
     </message>
+    <message id="DataAccess.Abbruchbtn.Caption">
+        <source>Abbruch</source>
+        <translation>Abbruch</translation>
+    </message>
+    <message id="DataAccess.Abbruchbtn.Hint">
+        <source>Beendet  ohne Aktualisierung</source>
+        <translation>Beendet  ohne Aktualisierung</translation>
+    </message>
+    <message id="DataAccess.CheckBox1.Caption">
+        <source>Archiv entpacken</source>
+        <translation>Archiv entpacken</translation>
+    </message>
+    <message id="DataAccess.CheckBox2.Caption">
+        <source>Backup laden</source>
+        <translation>Backup laden</translation>
+    </message>
+    <message id="DataAccess.Closebtn.Caption">
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message id="DataAccess.Closebtn.Hint">
+        <source>zurück</source>
+        <translation>zurück</translation>
+    </message>
+    <message id="DataAccess.ExportFailed">
+        <source>Die Exportdateien konnten nicht in %1 geschrieben werden.</source>
+        <translation>Die Exportdateien konnten nicht in %1 geschrieben werden.</translation>
+    </message>
+    <message id="DataAccess.Form.Caption">
+        <source>HVN Datenzugang</source>
+        <translation>HVN Datenzugang</translation>
+    </message>
+    <message id="DataAccess.HelpBtn.Caption">
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message id="DataAccess.InfotBtn.Caption">
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message id="DataAccess.InfotBtn.Hint">
+        <source>Letzte Sysop-Information</source>
+        <translation>Letzte Sysop-Information</translation>
+    </message>
+    <message id="DataAccess.KonfBtn.Caption">
+        <source>Konfig</source>
+        <translation>Konfig</translation>
+    </message>
+    <message id="DataAccess.LBNord.Caption">
+        <source>Nord</source>
+        <translation>Nord</translation>
+    </message>
+    <message id="DataAccess.LbOst.Caption">
+        <source>Ost</source>
+        <translation>Ost</translation>
+    </message>
+    <message id="DataAccess.LbOst.Hint">
+        <source>Gebiete im Osten wählen</source>
+        <translation>Gebiete im Osten wählen</translation>
+    </message>
+    <message id="DataAccess.LbSued.Caption">
+        <source>Süd</source>
+        <translation>Süd</translation>
+    </message>
+    <message id="DataAccess.LbWest.Caption">
+        <source>West</source>
+        <translation>West</translation>
+    </message>
+    <message id="DataAccess.LbWest.Hint">
+        <source>Gebiete im Westen wählen</source>
+        <translation>Gebiete im Westen wählen</translation>
+    </message>
+    <message id="DataAccess.N3Tage1.Caption">
+        <source>Nord</source>
+        <translation>Nord</translation>
+    </message>
+    <message id="DataAccess.N4Tage1.Caption">
+        <source>Süd</source>
+        <translation>Süd</translation>
+    </message>
+    <message id="DataAccess.OvcSpinner.Hint">
+        <source>Für Gesamtregion auf die Mitte drücken.</source>
+        <translation>Für Gesamtregion auf die Mitte drücken.</translation>
+    </message>
+    <message id="DataAccess.PackageGroup.Caption">
+        <source>Datenpaket</source>
+        <translation>Datenpaket</translation>
+    </message>
+    <message id="DataAccess.RBHaupt.Caption">
+        <source>Hauptpaket</source>
+        <translation>Hauptpaket</translation>
+    </message>
+    <message id="DataAccess.RBMain.Caption">
+        <source>Gesamtpaket</source>
+        <translation>Gesamtpaket</translation>
+    </message>
+    <message id="DataAccess.RBMap.Caption">
+        <source>Karten</source>
+        <translation>Karten</translation>
+    </message>
+    <message id="DataAccess.RBMultirequest.Caption">
+        <source>VHS/Karten</source>
+        <translation>VHS/Karten</translation>
+    </message>
+    <message id="DataAccess.RBSatFi.Caption">
+        <source>Satellitenfilm</source>
+        <translation>Satellitenfilm</translation>
+    </message>
+    <message id="DataAccess.RBSmall.Caption">
+        <source>Aktuelle Daten</source>
+        <translation>Aktuelle Daten</translation>
+    </message>
+    <message id="DataAccess.RBSmallTolvek.Caption">
+        <source>Letzte 24 Obse</source>
+        <translation>Letzte 24 Obse</translation>
+    </message>
+    <message id="DataAccess.RBUpdate.Caption">
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message id="DataAccess.RBVhs.Caption">
+        <source>Vorhersagen</source>
+        <translation>Vorhersagen</translation>
+    </message>
+    <message id="DataAccess.STR1">
+        <source>Keinen gültigen Backup-File gefunden</source>
+        <translation>Keinen gültigen Backup-File gefunden</translation>
+    </message>
+    <message id="DataAccess.STR10">
+        <source>Hauptpaket</source>
+        <translation>Hauptpaket</translation>
+    </message>
+    <message id="DataAccess.STR11">
+        <source>Aktuelle Daten</source>
+        <translation>Aktuelle Daten</translation>
+    </message>
+    <message id="DataAccess.STR12">
+        <source>Vorhersagen</source>
+        <translation>Vorhersagen</translation>
+    </message>
+    <message id="DataAccess.STR13">
+        <source>Karten</source>
+        <translation>Karten</translation>
+    </message>
+    <message id="DataAccess.STR14">
+        <source>Satellitenfilm</source>
+        <translation>Satellitenfilm</translation>
+    </message>
+    <message id="DataAccess.STR15">
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message id="DataAccess.STR17">
+        <source>Alle Daten: Berichte, Meldungen, Beobachtungen, Vorhersagen, Satellitenbild</source>
+        <translation>Alle Daten: Berichte, Meldungen, Beobachtungen, Vorhersagen, Satellitenbild</translation>
+    </message>
+    <message id="DataAccess.STR18">
+        <source>Berichte, Meldungen, Beobachtungen, Vorhersagen</source>
+        <translation>Berichte, Meldungen, Beobachtungen, Vorhersagen</translation>
+    </message>
+    <message id="DataAccess.STR19">
+        <source>Letzte Meldungen, Wetterlage und Berichte</source>
+        <translation>Letzte Meldungen, Wetterlage und Berichte</translation>
+    </message>
+    <message id="DataAccess.STR2">
+        <source>Kein gültiges Zip-Archiv gefunden!</source>
+        <translation>Kein gültiges Zip-Archiv gefunden!</translation>
+    </message>
+    <message id="DataAccess.STR20">
+        <source>Vorhersagen: Berichte und Stationsvorhersagen</source>
+        <translation>Vorhersagen: Berichte und Stationsvorhersagen</translation>
+    </message>
+    <message id="DataAccess.STR21">
+        <source>Analyse und Vorhersagekarten</source>
+        <translation>Analyse und Vorhersagekarten</translation>
+    </message>
+    <message id="DataAccess.STR22">
+        <source>Satellitenfilm</source>
+        <translation>Satellitenfilm</translation>
+    </message>
+    <message id="DataAccess.STR23">
+        <source>aktuelle Porgrammversion</source>
+        <translation>aktuelle Porgrammversion</translation>
+    </message>
+    <message id="DataAccess.STR24">
+        <source>Nordeuropa</source>
+        <translation>Nordeuropa</translation>
+    </message>
+    <message id="DataAccess.STR25">
+        <source>Südeuropa</source>
+        <translation>Südeuropa</translation>
+    </message>
+    <message id="DataAccess.STR26">
+        <source>Keine Information vorhanden</source>
+        <translation>Keine Information vorhanden</translation>
+    </message>
+    <message id="DataAccess.STR27">
+        <source>Analyse</source>
+        <translation>Analyse</translation>
+    </message>
+    <message id="DataAccess.STR28">
+        <source>Das Gesamtpaket erhalten Sie wenn sie auf das Zentrum des Sterns klicken. Wählen Sie den Westteil nur dann, wenn Ihre Daten enstprechend aufgeteilt sind. </source>
+        <translation>Das Gesamtpaket erhalten Sie wenn sie auf das Zentrum des Sterns klicken. Wählen Sie den Westteil nur dann, wenn Ihre Daten enstprechend aufgeteilt sind. </translation>
+    </message>
+    <message id="DataAccess.STR29">
+        <source>Das Gesamtpaket erhalten Sie wenn sie auf das Zentrum des Sterns klicken. Wählen Sie den Ostteil nur dann, wenn Ihre Daten enstprechend aufgeteilt sind. </source>
+        <translation>Das Gesamtpaket erhalten Sie wenn sie auf das Zentrum des Sterns klicken. Wählen Sie den Ostteil nur dann, wenn Ihre Daten enstprechend aufgeteilt sind. </translation>
+    </message>
+    <message id="DataAccess.STR3">
+        <source>Passwort und User Id müssen angegeben werden.</source>
+        <translation>Passwort und User Id müssen angegeben werden.</translation>
+    </message>
+    <message id="DataAccess.STR30">
+        <source>Stationsvorhersagen, 24 Std Vhs Karte, Berichte und Meldungen</source>
+        <translation>Stationsvorhersagen, 24 Std Vhs Karte, Berichte und Meldungen</translation>
+    </message>
+    <message id="DataAccess.STR39">
+        <source>Kein Gebiet/Region gewählt</source>
+        <translation>Kein Gebiet/Region gewählt</translation>
+    </message>
+    <message id="DataAccess.STR40">
+        <source>WINDOWS DFÜ </source>
+        <translation>WINDOWS DFÜ </translation>
+    </message>
+    <message id="DataAccess.STR41">
+        <source>Um das update zu laden, wird das Programm beendet.</source>
+        <translation>Um das update zu laden, wird das Programm beendet.</translation>
+    </message>
+    <message id="DataAccess.STR42">
+        <source>Zuerst Nord oder Süd wählen, dann auf den Ost bzw. Westteil Klicken, um das entsprechende Paket zu wählen. </source>
+        <translation>Zuerst Nord oder Süd wählen, dann auf den Ost bzw. Westteil Klicken, um das entsprechende Paket zu wählen. </translation>
+    </message>
+    <message id="DataAccess.STR44">
+        <source>Prüfen Sie die Einsetllungen unter:Konfig|Server|Login data/FTP Server HVN</source>
+        <translation>Prüfen Sie die Einsetllungen unter:Konfig|Server|Login data/FTP Server HVN</translation>
+    </message>
+    <message id="DataAccess.STR45">
+        <source>Stationsvorhersagen und Karten</source>
+        <translation>Stationsvorhersagen und Karten</translation>
+    </message>
+    <message id="DataAccess.STR46">
+        <source>Westteil</source>
+        <translation>Westteil</translation>
+    </message>
+    <message id="DataAccess.STR47">
+        <source>Ost &amp; West</source>
+        <translation>Ost &amp; West</translation>
+    </message>
+    <message id="DataAccess.STR48">
+        <source>Ostteil </source>
+        <translation>Ostteil </translation>
+    </message>
+    <message id="DataAccess.STR49">
+        <source>Stationsvorhersagen, Karten, Berichte und Meldungen</source>
+        <translation>Stationsvorhersagen, Karten, Berichte und Meldungen</translation>
+    </message>
+    <message id="DataAccess.STR5">
+        <source>Ein Device muss gewählt sein!</source>
+        <translation>Ein Device muss gewählt sein!</translation>
+    </message>
+    <message id="DataAccess.STR50">
+        <source>Die DFÜ Verbindung ist noch offen!</source>
+        <translation>Die DFÜ Verbindung ist noch offen!</translation>
+    </message>
+    <message id="DataAccess.STR6">
+        <source>Wählen Sie ein Device (Modem/ISDN) unter: Konfig|Server|Device Auswahl</source>
+        <translation>Wählen Sie ein Device (Modem/ISDN) unter: Konfig|Server|Device Auswahl</translation>
+    </message>
+    <message id="DataAccess.STR9">
+        <source>Gesamtpaket</source>
+        <translation>Gesamtpaket</translation>
+    </message>
+    <message id="DataAccess.SkippedEntries">
+        <source>Aus dem Paket %1 wurden Einträge nicht entpackt, die außerhalb des Datenverzeichnisses gelandet wären: %2</source>
+        <translation>Aus dem Paket %1 wurden Einträge nicht entpackt, die außerhalb des Datenverzeichnisses gelandet wären: %2</translation>
+    </message>
+    <message id="DataAccess.StartBtn.Caption">
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message id="DataAccess.UpdateBadManifest">
+        <source>Die Dateiliste des Update-Pakets ist nicht lesbar (%1). Es wurde nichts geändert.</source>
+        <translation>Die Dateiliste des Update-Pakets ist nicht lesbar (%1). Es wurde nichts geändert.</translation>
+    </message>
+    <message id="DataAccess.UpdateBadSignature">
+        <source>Die Signatur des Update-Pakets ist ungültig: es stammt nicht von HVN oder wurde verändert. Es wurde nichts geändert.</source>
+        <translation>Die Signatur des Update-Pakets ist ungültig: es stammt nicht von HVN oder wurde verändert. Es wurde nichts geändert.</translation>
+    </message>
+    <message id="DataAccess.UpdateFailed">
+        <source>Das Update konnte nicht eingespielt werden (%1). Das bisherige Programm bleibt erhalten.</source>
+        <translation>Das Update konnte nicht eingespielt werden (%1). Das bisherige Programm bleibt erhalten.</translation>
+    </message>
+    <message id="DataAccess.UpdateInstalledMode">
+        <source>Das Update-Paket (Version %1) ist echt. Dieses Programm ist jedoch installiert: bitte aktualisieren Sie es über die Paketverwaltung des Systems. Es wurde nichts geändert.</source>
+        <translation>Das Update-Paket (Version %1) ist echt. Dieses Programm ist jedoch installiert: bitte aktualisieren Sie es über die Paketverwaltung des Systems. Es wurde nichts geändert.</translation>
+    </message>
+    <message id="DataAccess.UpdateMismatch">
+        <source>Die Datei %1 im Update-Paket stimmt nicht mit der signierten Dateiliste überein. Es wurde nichts geändert.</source>
+        <translation>Die Datei %1 im Update-Paket stimmt nicht mit der signierten Dateiliste überein. Es wurde nichts geändert.</translation>
+    </message>
+    <message id="DataAccess.UpdateMissing">
+        <source>Im Update-Paket fehlt die Datei %1. Es wurde nichts geändert.</source>
+        <translation>Im Update-Paket fehlt die Datei %1. Es wurde nichts geändert.</translation>
+    </message>
+    <message id="DataAccess.UpdateNothing">
+        <source>Das Update-Paket enthält keine Programmdateien. Es wurde nichts geändert.</source>
+        <translation>Das Update-Paket enthält keine Programmdateien. Es wurde nichts geändert.</translation>
+    </message>
+    <message id="DataAccess.UpdateOlder">
+        <source>Das Update-Paket enthält die ältere Programmversion %1. Es wurde nichts geändert.</source>
+        <translation>Das Update-Paket enthält die ältere Programmversion %1. Es wurde nichts geändert.</translation>
+    </message>
+    <message id="DataAccess.UpdateUnlisted">
+        <source>Das Update-Paket enthält die Datei %1, die nicht in seiner signierten Dateiliste steht. Es wurde nichts geändert.</source>
+        <translation>Das Update-Paket enthält die Datei %1, die nicht in seiner signierten Dateiliste steht. Es wurde nichts geändert.</translation>
+    </message>
+    <message id="DataAccess.UpdateUnreadable">
+        <source>Das Update-Paket ist kein lesbares Zip-Archiv. Es wurde nichts geändert.</source>
+        <translation>Das Update-Paket ist kein lesbares Zip-Archiv. Es wurde nichts geändert.</translation>
+    </message>
+    <message id="DataAccess.UpdateUnsigned">
+        <source>Das Update-Paket trägt keine Signatur. Es wurde nichts geändert.</source>
+        <translation>Das Update-Paket trägt keine Signatur. Es wurde nichts geändert.</translation>
+    </message>
+    <message id="DataAccess.infos.Caption">
+        <source>Information vom Operator</source>
+        <translation>Information vom Operator</translation>
+    </message>
     <message id="Einstel.BBAbbruch.Caption">
         <source>&amp;Abbruch</source>
         <translation>&amp;Abbruch</translation>

@@ -95,6 +95,334 @@
         <source>Die Einstellungen konnten nicht gespeichert werden: die Datei %1 lässt sich nicht schreiben. Sie bleibt, wie sie war.</source>
         <translation>The settings could not be saved: the file %1 cannot be written. It is left as it was.</translation>
     </message>
+    <message id="DataAccess.Abbruchbtn.Caption">
+        <source>Abbruch</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="DataAccess.Abbruchbtn.Hint">
+        <source>Beendet  ohne Aktualisierung</source>
+        <translation>Ends without update</translation>
+    </message>
+    <message id="DataAccess.CheckBox1.Caption">
+        <source>Archiv entpacken</source>
+        <translation>Unzipp archiv</translation>
+    </message>
+    <message id="DataAccess.CheckBox2.Caption">
+        <source>Backup laden</source>
+        <translation>Restore backup</translation>
+    </message>
+    <message id="DataAccess.Closebtn.Caption">
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message id="DataAccess.Closebtn.Hint">
+        <source>zurück</source>
+        <translation>back</translation>
+    </message>
+    <message id="DataAccess.ExportFailed">
+        <source>Die Exportdateien konnten nicht in %1 geschrieben werden.</source>
+        <translation>The export files could not be written to %1.</translation>
+    </message>
+    <message id="DataAccess.Form.Caption">
+        <source>HVN Datenzugang</source>
+        <translation>HVN data access</translation>
+    </message>
+    <message id="DataAccess.HelpBtn.Caption">
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message id="DataAccess.InfotBtn.Caption">
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message id="DataAccess.InfotBtn.Hint">
+        <source>Letzte Sysop-Information</source>
+        <translation>Latest sysop information</translation>
+    </message>
+    <message id="DataAccess.KonfBtn.Caption">
+        <source>Konfig</source>
+        <translation>Config</translation>
+    </message>
+    <message id="DataAccess.LBNord.Caption">
+        <source>Nord</source>
+        <translation>North</translation>
+    </message>
+    <message id="DataAccess.LbOst.Caption">
+        <source>Ost</source>
+        <translation>East</translation>
+    </message>
+    <message id="DataAccess.LbOst.Hint">
+        <source>Gebiete im Osten wählen</source>
+        <translation>Choose an area in the east</translation>
+    </message>
+    <message id="DataAccess.LbSued.Caption">
+        <source>Süd</source>
+        <translation>South</translation>
+    </message>
+    <message id="DataAccess.LbWest.Caption">
+        <source>West</source>
+        <translation>West</translation>
+    </message>
+    <message id="DataAccess.LbWest.Hint">
+        <source>Gebiete im Westen wählen</source>
+        <translation>Choose an area in the west</translation>
+    </message>
+    <message id="DataAccess.N3Tage1.Caption">
+        <source>Nord</source>
+        <translation>North</translation>
+    </message>
+    <message id="DataAccess.N4Tage1.Caption">
+        <source>Süd</source>
+        <translation>South</translation>
+    </message>
+    <message id="DataAccess.OvcSpinner.Hint">
+        <source>Für Gesamtregion auf die Mitte drücken.</source>
+        <translation>Press the centre for the whole region.</translation>
+    </message>
+    <message id="DataAccess.PackageGroup.Caption">
+        <source>Datenpaket</source>
+        <translation>Data package</translation>
+    </message>
+    <message id="DataAccess.RBHaupt.Caption">
+        <source>Hauptpaket</source>
+        <translation>Main package</translation>
+    </message>
+    <message id="DataAccess.RBMain.Caption">
+        <source>Gesamtpaket</source>
+        <translation>Total package</translation>
+    </message>
+    <message id="DataAccess.RBMap.Caption">
+        <source>Karten</source>
+        <translation>Charts</translation>
+    </message>
+    <message id="DataAccess.RBMultirequest.Caption">
+        <source>VHS/Karten</source>
+        <translation>VHS/Karten</translation>
+    </message>
+    <message id="DataAccess.RBSatFi.Caption">
+        <source>Satellitenfilm</source>
+        <translation>Satellitefilm</translation>
+    </message>
+    <message id="DataAccess.RBSmall.Caption">
+        <source>Aktuelle Daten</source>
+        <translation>Actual data</translation>
+    </message>
+    <message id="DataAccess.RBSmallTolvek.Caption">
+        <source>Letzte 24 Obse</source>
+        <translation>Last 24 obs</translation>
+    </message>
+    <message id="DataAccess.RBUpdate.Caption">
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message id="DataAccess.RBVhs.Caption">
+        <source>Vorhersagen</source>
+        <translation>Forecasts</translation>
+    </message>
+    <message id="DataAccess.STR1">
+        <source>Keinen gültigen Backup-File gefunden</source>
+        <translation>No valid backup file found</translation>
+    </message>
+    <message id="DataAccess.STR10">
+        <source>Hauptpaket</source>
+        <translation>Main package</translation>
+    </message>
+    <message id="DataAccess.STR11">
+        <source>Aktuelle Daten</source>
+        <translation>Actuall data</translation>
+    </message>
+    <message id="DataAccess.STR12">
+        <source>Vorhersagen</source>
+        <translation>Forecasts</translation>
+    </message>
+    <message id="DataAccess.STR13">
+        <source>Karten</source>
+        <translation>Charts</translation>
+    </message>
+    <message id="DataAccess.STR14">
+        <source>Satellitenfilm</source>
+        <translation>Satellitefilm</translation>
+    </message>
+    <message id="DataAccess.STR15">
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message id="DataAccess.STR17">
+        <source>Alle Daten: Berichte, Meldungen, Beobachtungen, Vorhersagen, Satellitenbild</source>
+        <translation>All data: reports, observations, warnings, forecasts, satellite pic</translation>
+    </message>
+    <message id="DataAccess.STR18">
+        <source>Berichte, Meldungen, Beobachtungen, Vorhersagen</source>
+        <translation>reports, observations, warnings, forecasts</translation>
+    </message>
+    <message id="DataAccess.STR19">
+        <source>Letzte Meldungen, Wetterlage und Berichte</source>
+        <translation>actuals, reports and weather situation</translation>
+    </message>
+    <message id="DataAccess.STR2">
+        <source>Kein gültiges Zip-Archiv gefunden!</source>
+        <translation>No valid zip-file found</translation>
+    </message>
+    <message id="DataAccess.STR20">
+        <source>Vorhersagen: Berichte und Stationsvorhersagen</source>
+        <translation>Forecasts: reports and points</translation>
+    </message>
+    <message id="DataAccess.STR21">
+        <source>Analyse und Vorhersagekarten</source>
+        <translation>Analysis and forecast charts</translation>
+    </message>
+    <message id="DataAccess.STR22">
+        <source>Satellitenfilm</source>
+        <translation>satellitefilm</translation>
+    </message>
+    <message id="DataAccess.STR23">
+        <source>aktuelle Porgrammversion</source>
+        <translation>Last version of programm</translation>
+    </message>
+    <message id="DataAccess.STR24">
+        <source>Nordeuropa</source>
+        <translation>Northern Europe</translation>
+    </message>
+    <message id="DataAccess.STR25">
+        <source>Südeuropa</source>
+        <translation>Southern Europe</translation>
+    </message>
+    <message id="DataAccess.STR26">
+        <source>Keine Information vorhanden</source>
+        <translation>No information available</translation>
+    </message>
+    <message id="DataAccess.STR27">
+        <source>Analyse</source>
+        <translation>Analysis</translation>
+    </message>
+    <message id="DataAccess.STR28">
+        <source>Das Gesamtpaket erhalten Sie wenn sie auf das Zentrum des Sterns klicken. Wählen Sie den Westteil nur dann, wenn Ihre Daten enstprechend aufgeteilt sind. </source>
+        <translation>Select Westpart only, if your data are separated, else click the center to select your single data packet.</translation>
+    </message>
+    <message id="DataAccess.STR29">
+        <source>Das Gesamtpaket erhalten Sie wenn sie auf das Zentrum des Sterns klicken. Wählen Sie den Ostteil nur dann, wenn Ihre Daten enstprechend aufgeteilt sind. </source>
+        <translation>Select Eastpart only if your data are separated, else click on the center to select your single data packet.</translation>
+    </message>
+    <message id="DataAccess.STR3">
+        <source>Passwort und User Id müssen angegeben werden.</source>
+        <translation>password and user id are required.</translation>
+    </message>
+    <message id="DataAccess.STR30">
+        <source>Stationsvorhersagen, 24 Std Vhs Karte, Berichte und Meldungen</source>
+        <translation>Point forecast, 24h map and reports</translation>
+    </message>
+    <message id="DataAccess.STR39">
+        <source>Kein Gebiet/Region gewählt</source>
+        <translation>No region selected</translation>
+    </message>
+    <message id="DataAccess.STR40">
+        <source>WINDOWS DFÜ </source>
+        <translation>DUN</translation>
+    </message>
+    <message id="DataAccess.STR41">
+        <source>Um das update zu laden, wird das Programm beendet.</source>
+        <translation>To load update,  programm will terminate</translation>
+    </message>
+    <message id="DataAccess.STR42">
+        <source>Zuerst Nord oder Süd wählen, dann auf den Ost bzw. Westteil Klicken, um das entsprechende Paket zu wählen. </source>
+        <translation>Select first North- or South Europe. Then click on East part resp. West part button to select your region.</translation>
+    </message>
+    <message id="DataAccess.STR44">
+        <source>Prüfen Sie die Einsetllungen unter:Konfig|Server|Login data/FTP Server HVN</source>
+        <translation>check settings: Config|Server|Login data/FTP Server HVN</translation>
+    </message>
+    <message id="DataAccess.STR45">
+        <source>Stationsvorhersagen und Karten</source>
+        <translation>Point forecasts and maps</translation>
+    </message>
+    <message id="DataAccess.STR46">
+        <source>Westteil</source>
+        <translation>West</translation>
+    </message>
+    <message id="DataAccess.STR47">
+        <source>Ost &amp; West</source>
+        <translation>East &amp; West</translation>
+    </message>
+    <message id="DataAccess.STR48">
+        <source>Ostteil </source>
+        <translation>East</translation>
+    </message>
+    <message id="DataAccess.STR49">
+        <source>Stationsvorhersagen, Karten, Berichte und Meldungen</source>
+        <translation>Point forecasts, maps and reports</translation>
+    </message>
+    <message id="DataAccess.STR5">
+        <source>Ein Device muss gewählt sein!</source>
+        <translation>a device must be selected!</translation>
+    </message>
+    <message id="DataAccess.STR50">
+        <source>Die DFÜ Verbindung ist noch offen!</source>
+        <translation>DUN Connection stil open!</translation>
+    </message>
+    <message id="DataAccess.STR6">
+        <source>Wählen Sie ein Device (Modem/ISDN) unter: Konfig|Server|Device Auswahl</source>
+        <translation>Select a device (modem etc) at: config|server|device select</translation>
+    </message>
+    <message id="DataAccess.STR9">
+        <source>Gesamtpaket</source>
+        <translation>total package</translation>
+    </message>
+    <message id="DataAccess.SkippedEntries">
+        <source>Aus dem Paket %1 wurden Einträge nicht entpackt, die außerhalb des Datenverzeichnisses gelandet wären: %2</source>
+        <translation>Entries of the package %1 that would have landed outside the data folder were not unpacked: %2</translation>
+    </message>
+    <message id="DataAccess.StartBtn.Caption">
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message id="DataAccess.UpdateBadManifest">
+        <source>Die Dateiliste des Update-Pakets ist nicht lesbar (%1). Es wurde nichts geändert.</source>
+        <translation>The file list of the update package cannot be read (%1). Nothing was changed.</translation>
+    </message>
+    <message id="DataAccess.UpdateBadSignature">
+        <source>Die Signatur des Update-Pakets ist ungültig: es stammt nicht von HVN oder wurde verändert. Es wurde nichts geändert.</source>
+        <translation>The signature of the update package is not valid: it does not come from HVN or was altered. Nothing was changed.</translation>
+    </message>
+    <message id="DataAccess.UpdateFailed">
+        <source>Das Update konnte nicht eingespielt werden (%1). Das bisherige Programm bleibt erhalten.</source>
+        <translation>The update could not be installed (%1). The previous program is kept.</translation>
+    </message>
+    <message id="DataAccess.UpdateInstalledMode">
+        <source>Das Update-Paket (Version %1) ist echt. Dieses Programm ist jedoch installiert: bitte aktualisieren Sie es über die Paketverwaltung des Systems. Es wurde nichts geändert.</source>
+        <translation>The update package (version %1) is genuine. This program is installed, however: please update it through the system's package manager. Nothing was changed.</translation>
+    </message>
+    <message id="DataAccess.UpdateMismatch">
+        <source>Die Datei %1 im Update-Paket stimmt nicht mit der signierten Dateiliste überein. Es wurde nichts geändert.</source>
+        <translation>The file %1 in the update package does not match the signed file list. Nothing was changed.</translation>
+    </message>
+    <message id="DataAccess.UpdateMissing">
+        <source>Im Update-Paket fehlt die Datei %1. Es wurde nichts geändert.</source>
+        <translation>The file %1 is missing from the update package. Nothing was changed.</translation>
+    </message>
+    <message id="DataAccess.UpdateNothing">
+        <source>Das Update-Paket enthält keine Programmdateien. Es wurde nichts geändert.</source>
+        <translation>The update package holds no program files. Nothing was changed.</translation>
+    </message>
+    <message id="DataAccess.UpdateOlder">
+        <source>Das Update-Paket enthält die ältere Programmversion %1. Es wurde nichts geändert.</source>
+        <translation>The update package holds the older program version %1. Nothing was changed.</translation>
+    </message>
+    <message id="DataAccess.UpdateUnlisted">
+        <source>Das Update-Paket enthält die Datei %1, die nicht in seiner signierten Dateiliste steht. Es wurde nichts geändert.</source>
+        <translation>The update package holds the file %1, which is not in its signed file list. Nothing was changed.</translation>
+    </message>
+    <message id="DataAccess.UpdateUnreadable">
+        <source>Das Update-Paket ist kein lesbares Zip-Archiv. Es wurde nichts geändert.</source>
+        <translation>The update package is not a readable zip archive. Nothing was changed.</translation>
+    </message>
+    <message id="DataAccess.UpdateUnsigned">
+        <source>Das Update-Paket trägt keine Signatur. Es wurde nichts geändert.</source>
+        <translation>The update package carries no signature. Nothing was changed.</translation>
+    </message>
+    <message id="DataAccess.infos.Caption">
+        <source>Information vom Operator</source>
+        <translation>Information by operator</translation>
+    </message>
     <message id="Einstel.BBAbbruch.Caption">
         <source>&amp;Abbruch</source>
         <translation>&amp;Cancel</translation>
