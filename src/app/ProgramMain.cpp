@@ -8,6 +8,8 @@
 #include "app/AboutBox.h"
 #include "app/MainMenuWindow.h"
 #include "app/SettingsDialog.h"
+#include "app/RegionWindow.h"
+#include "access/DataAccessWindow.h"
 #include "chart/Coastline.h"
 #include "chart/ChartWindow.h"
 #include "data/DataFiles.h"
@@ -72,8 +74,13 @@ int RunProgram(int argc, char** argv)
     auto settings = std::make_unique<SettingsDialog>(s, mainform.get());
     settings->ShowHelp = [&] { OpenHelp(s.ProgramDir + mainform->HelpFile(), QString()); };
     settings->LanguageChangedOnClose = [&] { mainform->LanguageChanged = true; };
-    // Until the data access window exists, "Neue Daten/Konfig" opens the settings.
-    mainform->ShowDataAccess = [&] { settings->exec(); };
+    // "Neue Daten/Konfig": the data access window, whose "Konfig" opens the settings.
+    auto dataAccess = std::make_unique<DataAccessWindow>(s, mainform.get());
+    dataAccess->OpenSettings = [&] { settings->exec(); };
+    dataAccess->OpenAreaWindow = [&] { return ShowRegionWindow(s, dataAccess.get()); };
+    dataAccess->SaveSettings = [&] { return WriteConfiguration(s); };
+    dataAccess->ShowHelp = [&] { OpenHelp(mainform->HelpPath(), QString()); };
+    mainform->ShowDataAccess = [&] { dataAccess->exec(); };
     meteogram->ShowHelp = [&](const QString& topic) { OpenHelp(mainform->HelpPath(), topic); };
     meteogram->AfterClose = [&] {
         if (QToolButton* b = chart->Button(QStringLiteral("Bildbutton"))) b->setEnabled(false);
