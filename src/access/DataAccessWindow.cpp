@@ -480,6 +480,7 @@ void DataAccessWindow::ShowInformation()
 {
     QString text;
     if (!ReadInfoFile(s_, text)) text += T("STR26");
+    shownInformation_ = text;
     QDialog dialog(this);
     dialog.setObjectName(QStringLiteral("infos"));
     dialog.setWindowTitle(Cap("infos"));

@@ -95,8 +95,10 @@ public:
     QLabel* westLabel() const { return lbWest_; }
     QLabel* eastLabel() const { return lbOst_; }
     QMenu* mapMenu() const { return mapMenu_; }
-    // The operator's information dialog while it is open (else nullptr).
+    // The operator's information dialog while it is open (else nullptr),
+    // and the text it showed last.
     QDialog* infoDialog() const { return infos_; }
+    QString shownInformation() const { return shownInformation_; }
 
     void done(int result) override;
     void reject() override;
@@ -143,6 +145,7 @@ private:
     QLabel* panels_[3] = {};
     QMenu* mapMenu_ = nullptr;
     QDialog* infos_ = nullptr;
+    QString shownInformation_;
 };
 
 } // namespace velmar
