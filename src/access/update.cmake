@@ -12,7 +12,7 @@ list(APPEND WIDGET_SOURCES
 # update-key/velmar-update.key, which velmar-sign-update signs with.
 set(VELMAR_UPDATE_PUBLIC_KEY "" CACHE STRING
     "Ed25519 public key (64 hex digits) of signed program updates; empty: this build tree's own key pair")
-set(VELMAR_UPDATE_KEY_FILE ${CMAKE_BINARY_DIR}/update-key/velmar-update.key)
+set(VELMAR_UPDATE_KEY_FILE ${CMAKE_BINARY_DIR}/update-key/velmar-update.key CACHE INTERNAL "secret key of this build tree")
 add_executable(velmar-update-key access/UpdateKeyTool.cpp)
 target_link_libraries(velmar-update-key PRIVATE PkgConfig::SODIUM)
 set(VELMAR_UPDATE_KEY_SOURCE ${CMAKE_CURRENT_BINARY_DIR}/UpdateKeyData.cpp)
