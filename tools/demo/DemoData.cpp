@@ -302,6 +302,12 @@ bool WriteConfiguration(const QString& dir, EditionKind e, QStringList* written,
     ini.SetValue(QStringLiteral("Server"), QStringLiteral("Gruppen Name"), QStringLiteral("velmar"));
     // The group password as an installation delivers it: in the older scrambled form.
     ini.SetValue(QStringLiteral("Server"), QStringLiteral("Gruppen Pw"), ScrambleXor(QStringLiteral("demo"), 0x5A));
+    // "Neue Daten/Konfig" fetches from the demo data server (tools/demo-server) over the LAN.
+    ini.SetValue(QStringLiteral("Modem/ISDN"), QStringLiteral("Device"), QStringLiteral("LAN/DSL"));
+    ini.SetValue(QStringLiteral("Modem/ISDN"), QStringLiteral("Devicenr"), QStringLiteral("2"));
+    ini.SetValue(QStringLiteral("Server"), QStringLiteral("FTP Host"), QStringLiteral("127.0.0.1:2121"));
+    ini.SetValue(QStringLiteral("Server"), QStringLiteral("FTP Name"), QStringLiteral("demo"));
+    ini.SetValue(QStringLiteral("Server"), QStringLiteral("FTP Pw"), ScrambleXor(QStringLiteral("demo"), 0x5A));
     ini.SetValue(QStringLiteral("Plotoptions"), QStringLiteral("Staedte"), QStringLiteral("1"));
     // Crosses every 5 degrees, as on a first run.
     ini.SetValue(QStringLiteral("Allgemeines"), QStringLiteral("Grid"), QStringLiteral("50"));
