@@ -13,6 +13,7 @@
 #include "chart/Coastline.h"
 #include "chart/ChartWindow.h"
 #include "data/DataFiles.h"
+#include "ferries/FerriesWindow.h"
 #include "ferries/TableStore.h"
 #include "point/MeteogramWindow.h"
 #include "point/SunMoonWindow.h"
@@ -152,6 +153,8 @@ int RunProgram(int argc, char** argv)
         // Where the files are, and whether the ones the program needs are found.
         QChar letter = s.RegionLetter;
         const QString coast = ChooseCoastline(s.Edition, letter, s.settings, s.ProgramDir, s.ExecutableName);
+    // The route-weather button: the ferries window in Dravona, else the route weather sheet.
+    chart->routeEditor()->ShowRouteSheet = [&] { OpenRouteSheet(s, *chart->routeEditor(), &tableStore, chart.get()); };
         const auto put = [](const char* what, const QString& value) {
             std::printf("%s: %s\n", what, value.toLocal8Bit().constData());
         };

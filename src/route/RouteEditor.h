@@ -40,6 +40,7 @@ public:
     RouteStore* Store() const { return routes_.get(); }
 
     RouteData& Route() { return route_; }
+    ChartWindow& Chart() { return chart_; }
     const RouteData& Route() const { return route_; }
     RouteState State() const { return route_.state; }
     Prompts prompts;

@@ -2,6 +2,7 @@
 // Writes the demo data set into <dir>/Daten/ and the configuration files of
 // the editions beside the launchers in <dir>.
 #include "DemoData.h"
+#include "DemoFerries.h"
 #include "DemoReports.h"
 #include "DemoSeaAreas.h"
 
@@ -59,7 +60,7 @@ int main(int argc, char** argv)
     QStringList written;
     QString error;
     if (!WriteDemo(o, &written, &error) || !WriteDemoReports(o, &written, &error) ||
-        !WriteDemoSeaAreaText(o, &written, &error)) {
+        !WriteDemoSeaAreaText(o, &written, &error) || !WriteDemoFerries(o, &written, &error)) {
         std::fprintf(stderr, "velmar-demo: %s\n", qPrintable(error));
         return 1;
     }

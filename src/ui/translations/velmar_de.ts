@@ -931,6 +931,234 @@
         <source>Proxy: User und/oder Passwort fehlen!</source>
         <translation>Proxy: User und/oder Passwort fehlen!</translation>
     </message>
+    <message id="Ferries.ALabel.Caption">
+        <source>1ter Hafen</source>
+        <translation>1ter Hafen</translation>
+    </message>
+    <message id="Ferries.Ankunftzeit.Caption">
+        <source> Ankunftzeit </source>
+        <translation> Ankunftzeit </translation>
+    </message>
+    <message id="Ferries.BLabel.Caption">
+        <source>2ter Hafen</source>
+        <translation>2ter Hafen</translation>
+    </message>
+    <message id="Ferries.CBWrite.Caption">
+        <source>Schreibschutz</source>
+        <translation>Schreibschutz</translation>
+    </message>
+    <message id="Ferries.Drucken.Caption">
+        <source>Drucken</source>
+        <translation>Drucken</translation>
+    </message>
+    <message id="Ferries.Erster.Caption">
+        <source>Erster</source>
+        <translation>Erster</translation>
+    </message>
+    <message id="Ferries.Fahrplan.Caption">
+        <source>Fahrplan</source>
+        <translation>Fahrplan</translation>
+    </message>
+    <message id="Ferries.Fahrtrichtung.Caption">
+        <source>Fahrtrichtung</source>
+        <translation>Fahrtrichtung</translation>
+    </message>
+    <message id="Ferries.Ferries.Caption">
+        <source>Fähren</source>
+        <translation>Fähren</translation>
+    </message>
+    <message id="Ferries.Lankunft.Caption">
+        <source>Ankunft</source>
+        <translation>Ankunft</translation>
+    </message>
+    <message id="Ferries.Ldow1.Caption">
+        <source>Sonntag</source>
+        <translation>Sonntag</translation>
+    </message>
+    <message id="Ferries.Ldow2.Caption">
+        <source>Montag</source>
+        <translation>Montag</translation>
+    </message>
+    <message id="Ferries.Ldow3.Caption">
+        <source>Dienstag</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message id="Ferries.Ldow4.Caption">
+        <source>Mittwoch</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message id="Ferries.Ldow5.Caption">
+        <source>Donnerstag</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message id="Ferries.Ldow6.Caption">
+        <source>Freitag</source>
+        <translation>Freitag</translation>
+    </message>
+    <message id="Ferries.Ldow7.Caption">
+        <source>Samstag</source>
+        <translation>Samstag</translation>
+    </message>
+    <message id="Ferries.Letzter.Caption">
+        <source>Letzter</source>
+        <translation>Letzter</translation>
+    </message>
+    <message id="Ferries.Loeschen.Caption">
+        <source>Löschen</source>
+        <translation>Löschen</translation>
+    </message>
+    <message id="Ferries.Neu.Caption">
+        <source>Neu</source>
+        <translation>Neu</translation>
+    </message>
+    <message id="Ferries.Rueckgaengig.Caption">
+        <source>Rückgängig</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message id="Ferries.STR1">
+        <source>Fahrplan</source>
+        <translation>Fahrplan</translation>
+    </message>
+    <message id="Ferries.STR10">
+        <source>Warnhinweise für das Schiff</source>
+        <translation>Warnhinweise für das Schiff</translation>
+    </message>
+    <message id="Ferries.STR11">
+        <source>Trend für die nächsten Tage</source>
+        <translation>Trend für die nächsten Tage</translation>
+    </message>
+    <message id="Ferries.STR12">
+        <source>Nautische Warnhinweise</source>
+        <translation>Nautische Warnhinweise</translation>
+    </message>
+    <message id="Ferries.STR13">
+        <source>Eingabe/editieren eines Schiffes</source>
+        <translation>Eingabe/editieren eines Schiffes</translation>
+    </message>
+    <message id="Ferries.STR14">
+        <source>Eingabe/editieren einer Strecke</source>
+        <translation>Eingabe/editieren einer Strecke</translation>
+    </message>
+    <message id="Ferries.STR16">
+        <source>Keine nautische Kurzinformation vorhanden</source>
+        <translation>Keine nautische Kurzinformation vorhanden</translation>
+    </message>
+    <message id="Ferries.STR17">
+        <source>Abfahrtzeit verkehrt, bitte korrigieren!</source>
+        <translation>Abfahrtzeit verkehrt, bitte korrigieren!</translation>
+    </message>
+    <message id="Ferries.STR18">
+        <source>Wollen Sie den Datensatz wirklich löschen?</source>
+        <translation>Wollen Sie den Datensatz wirklich löschen?</translation>
+    </message>
+    <message id="Ferries.STR19">
+        <source>Achtung, der Strecke sind Schiffe zugeordnet!</source>
+        <translation>Achtung, der Strecke sind Schiffe zugeordnet!</translation>
+    </message>
+    <message id="Ferries.STR2">
+        <source>Hinweis</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message id="Ferries.STR20">
+        <source>Legen Sie zunächst eine Strecke an.</source>
+        <translation>Legen Sie zunächst eine Strecke an.</translation>
+    </message>
+    <message id="Ferries.STR21">
+        <source>Die Datenbank ist schreibgeschützt!</source>
+        <translation>Die Datenbank ist schreibgeschützt!</translation>
+    </message>
+    <message id="Ferries.STR22">
+        <source>Termin ausserhalb Vorhersagezeitraums. Daten aktualisieren oder Termin korrigieren!</source>
+        <translation>Termin ausserhalb Vorhersagezeitraums. Daten aktualisieren oder Termin korrigieren!</translation>
+    </message>
+    <message id="Ferries.STR23">
+        <source>Zu wenig Termine, evtl. Daten aktualisieren!</source>
+        <translation>Zu wenig Termine, evtl. Daten aktualisieren!</translation>
+    </message>
+    <message id="Ferries.STR24">
+        <source>Ankunftzeit vor Abfahrt!</source>
+        <translation>Ankunftzeit vor Abfahrt!</translation>
+    </message>
+    <message id="Ferries.STR25">
+        <source>Termin liegt vor dem Beginn der Vorhersagen, Termin wurde geändert !</source>
+        <translation>Termin liegt vor dem Beginn der Vorhersagen, Termin wurde geändert !</translation>
+    </message>
+    <message id="Ferries.STR26">
+        <source>erstellt am: </source>
+        <translation>erstellt am: </translation>
+    </message>
+    <message id="Ferries.STR27">
+        <source>Datenbasis vom:</source>
+        <translation>Datenbasis vom:</translation>
+    </message>
+    <message id="Ferries.STR28">
+        <source>keine Vorhersage näher als 200 km (nächste %1 sm)</source>
+        <translation>keine Vorhersage näher als 200 km (nächste %1 sm)</translation>
+    </message>
+    <message id="Ferries.STR29">
+        <source>Die Geschwindigkeit der Fähre muss größer als 0 kn sein.</source>
+        <translation>Die Geschwindigkeit der Fähre muss größer als 0 kn sein.</translation>
+    </message>
+    <message id="Ferries.STR3">
+        <source>Eingabe/Änderung</source>
+        <translation>Eingabe/Änderung</translation>
+    </message>
+    <message id="Ferries.STR30">
+        <source>Wegpunkt %1: Breite und Länge müssen Zahlen sein (Breite -90…90, Länge -180…180).</source>
+        <translation>Wegpunkt %1: Breite und Länge müssen Zahlen sein (Breite -90…90, Länge -180…180).</translation>
+    </message>
+    <message id="Ferries.STR31">
+        <source>Eine Strecke braucht einen Namen und mindestens zwei Punkte.</source>
+        <translation>Eine Strecke braucht einen Namen und mindestens zwei Punkte.</translation>
+    </message>
+    <message id="Ferries.STR32">
+        <source>Der Drucker ist belegt oder nicht bereit.</source>
+        <translation>Der Drucker ist belegt oder nicht bereit.</translation>
+    </message>
+    <message id="Ferries.STR4">
+        <source>Warnungen</source>
+        <translation>Warnungen</translation>
+    </message>
+    <message id="Ferries.STR5">
+        <source>Trend</source>
+        <translation>Trend</translation>
+    </message>
+    <message id="Ferries.STR6">
+        <source>NavText</source>
+        <translation>NavText</translation>
+    </message>
+    <message id="Ferries.STR7">
+        <source>Schiffe</source>
+        <translation>Schiffe</translation>
+    </message>
+    <message id="Ferries.STR8">
+        <source>Strecken</source>
+        <translation>Strecken</translation>
+    </message>
+    <message id="Ferries.Schliessen.Caption">
+        <source>Zurück</source>
+        <translation>Zurück</translation>
+    </message>
+    <message id="Ferries.Speichern.Caption">
+        <source>Speichern</source>
+        <translation>Speichern</translation>
+    </message>
+    <message id="Ferries.Vorschau.Caption">
+        <source>Vorschau</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message id="Ferries.Vorwaerts.Caption">
+        <source>Vorwärts</source>
+        <translation>Vorwärts</translation>
+    </message>
+    <message id="Ferries.Zurueck.Caption">
+        <source>Zurück</source>
+        <translation>Zurück</translation>
+    </message>
+    <message id="Ferries.sichern.Caption">
+        <source>sichern</source>
+        <translation>sichern</translation>
+    </message>
     <message id="Karte.Abfahrten.Caption">
         <source>Abfahrten vergleichen…</source>
         <translation>Abfahrten vergleichen…</translation>

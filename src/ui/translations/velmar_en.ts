@@ -931,6 +931,234 @@
         <source>Proxy: User und/oder Passwort fehlen!</source>
         <translation>Proxy: User and/or password are missing. </translation>
     </message>
+    <message id="Ferries.ALabel.Caption">
+        <source>1ter Hafen</source>
+        <translation>1st port</translation>
+    </message>
+    <message id="Ferries.Ankunftzeit.Caption">
+        <source> Ankunftzeit </source>
+        <translation> Arrival time </translation>
+    </message>
+    <message id="Ferries.BLabel.Caption">
+        <source>2ter Hafen</source>
+        <translation>2nd port</translation>
+    </message>
+    <message id="Ferries.CBWrite.Caption">
+        <source>Schreibschutz</source>
+        <translation>Write protection</translation>
+    </message>
+    <message id="Ferries.Drucken.Caption">
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message id="Ferries.Erster.Caption">
+        <source>Erster</source>
+        <translation>First</translation>
+    </message>
+    <message id="Ferries.Fahrplan.Caption">
+        <source>Fahrplan</source>
+        <translation>Timetable</translation>
+    </message>
+    <message id="Ferries.Fahrtrichtung.Caption">
+        <source>Fahrtrichtung</source>
+        <translation>Direction</translation>
+    </message>
+    <message id="Ferries.Ferries.Caption">
+        <source>Fähren</source>
+        <translation>Ferries</translation>
+    </message>
+    <message id="Ferries.Lankunft.Caption">
+        <source>Ankunft</source>
+        <translation>Arrival</translation>
+    </message>
+    <message id="Ferries.Ldow1.Caption">
+        <source>Sonntag</source>
+        <translation>Sunday</translation>
+    </message>
+    <message id="Ferries.Ldow2.Caption">
+        <source>Montag</source>
+        <translation>Monday</translation>
+    </message>
+    <message id="Ferries.Ldow3.Caption">
+        <source>Dienstag</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message id="Ferries.Ldow4.Caption">
+        <source>Mittwoch</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message id="Ferries.Ldow5.Caption">
+        <source>Donnerstag</source>
+        <translation>Thursday</translation>
+    </message>
+    <message id="Ferries.Ldow6.Caption">
+        <source>Freitag</source>
+        <translation>Friday</translation>
+    </message>
+    <message id="Ferries.Ldow7.Caption">
+        <source>Samstag</source>
+        <translation>Saturday</translation>
+    </message>
+    <message id="Ferries.Letzter.Caption">
+        <source>Letzter</source>
+        <translation>Last</translation>
+    </message>
+    <message id="Ferries.Loeschen.Caption">
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="Ferries.Neu.Caption">
+        <source>Neu</source>
+        <translation>New</translation>
+    </message>
+    <message id="Ferries.Rueckgaengig.Caption">
+        <source>Rückgängig</source>
+        <translation>Undo</translation>
+    </message>
+    <message id="Ferries.STR1">
+        <source>Fahrplan</source>
+        <translation>time table</translation>
+    </message>
+    <message id="Ferries.STR10">
+        <source>Warnhinweise für das Schiff</source>
+        <translation>Warnings for the ship</translation>
+    </message>
+    <message id="Ferries.STR11">
+        <source>Trend für die nächsten Tage</source>
+        <translation>Trend for the next days</translation>
+    </message>
+    <message id="Ferries.STR12">
+        <source>Nautische Warnhinweise</source>
+        <translation>Nautical Information</translation>
+    </message>
+    <message id="Ferries.STR13">
+        <source>Eingabe/editieren eines Schiffes</source>
+        <translation>Enter/edit of ship data</translation>
+    </message>
+    <message id="Ferries.STR14">
+        <source>Eingabe/editieren einer Strecke</source>
+        <translation>Enter/edit of a route</translation>
+    </message>
+    <message id="Ferries.STR16">
+        <source>Keine nautische Kurzinformation vorhanden</source>
+        <translation>No nautical summary available</translation>
+    </message>
+    <message id="Ferries.STR17">
+        <source>Abfahrtzeit verkehrt, bitte korrigieren!</source>
+        <translation>Incorrect time entry, please enter correct value</translation>
+    </message>
+    <message id="Ferries.STR18">
+        <source>Wollen Sie den Datensatz wirklich löschen?</source>
+        <translation>Delete this data set?</translation>
+    </message>
+    <message id="Ferries.STR19">
+        <source>Achtung, der Strecke sind Schiffe zugeordnet!</source>
+        <translation>Ships are attributed to this route!</translation>
+    </message>
+    <message id="Ferries.STR2">
+        <source>Hinweis</source>
+        <translation>hints</translation>
+    </message>
+    <message id="Ferries.STR20">
+        <source>Legen Sie zunächst eine Strecke an.</source>
+        <translation>Create a route first.</translation>
+    </message>
+    <message id="Ferries.STR21">
+        <source>Die Datenbank ist schreibgeschützt!</source>
+        <translation>Database is write protected!</translation>
+    </message>
+    <message id="Ferries.STR22">
+        <source>Termin ausserhalb Vorhersagezeitraums. Daten aktualisieren oder Termin korrigieren!</source>
+        <translation>Data are outdated, download new ones, or change date.</translation>
+    </message>
+    <message id="Ferries.STR23">
+        <source>Zu wenig Termine, evtl. Daten aktualisieren!</source>
+        <translation>Not enough dates left, download new ones.</translation>
+    </message>
+    <message id="Ferries.STR24">
+        <source>Ankunftzeit vor Abfahrt!</source>
+        <translation>Wrong arrival time!</translation>
+    </message>
+    <message id="Ferries.STR25">
+        <source>Termin liegt vor dem Beginn der Vorhersagen, Termin wurde geändert !</source>
+        <translation>Date is before forecast time, value changed!</translation>
+    </message>
+    <message id="Ferries.STR26">
+        <source>erstellt am: </source>
+        <translation>created: </translation>
+    </message>
+    <message id="Ferries.STR27">
+        <source>Datenbasis vom:</source>
+        <translation>Data of:</translation>
+    </message>
+    <message id="Ferries.STR28">
+        <source>keine Vorhersage näher als 200 km (nächste %1 sm)</source>
+        <translation>no forecast within 200 km (nearest %1 nm)</translation>
+    </message>
+    <message id="Ferries.STR29">
+        <source>Die Geschwindigkeit der Fähre muss größer als 0 kn sein.</source>
+        <translation>The ferry's speed must be above 0 kt.</translation>
+    </message>
+    <message id="Ferries.STR3">
+        <source>Eingabe/Änderung</source>
+        <translation>edit/change</translation>
+    </message>
+    <message id="Ferries.STR30">
+        <source>Wegpunkt %1: Breite und Länge müssen Zahlen sein (Breite -90…90, Länge -180…180).</source>
+        <translation>Waypoint %1: latitude and longitude must be numbers (latitude -90…90, longitude -180…180).</translation>
+    </message>
+    <message id="Ferries.STR31">
+        <source>Eine Strecke braucht einen Namen und mindestens zwei Punkte.</source>
+        <translation>A route needs a name and at least two points.</translation>
+    </message>
+    <message id="Ferries.STR32">
+        <source>Der Drucker ist belegt oder nicht bereit.</source>
+        <translation>The printer is busy or not ready.</translation>
+    </message>
+    <message id="Ferries.STR4">
+        <source>Warnungen</source>
+        <translation>warnings</translation>
+    </message>
+    <message id="Ferries.STR5">
+        <source>Trend</source>
+        <translation>trend</translation>
+    </message>
+    <message id="Ferries.STR6">
+        <source>NavText</source>
+        <translation>navtext</translation>
+    </message>
+    <message id="Ferries.STR7">
+        <source>Schiffe</source>
+        <translation>ships</translation>
+    </message>
+    <message id="Ferries.STR8">
+        <source>Strecken</source>
+        <translation>routes</translation>
+    </message>
+    <message id="Ferries.Schliessen.Caption">
+        <source>Zurück</source>
+        <translation>Return</translation>
+    </message>
+    <message id="Ferries.Speichern.Caption">
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message id="Ferries.Vorschau.Caption">
+        <source>Vorschau</source>
+        <translation>Preview</translation>
+    </message>
+    <message id="Ferries.Vorwaerts.Caption">
+        <source>Vorwärts</source>
+        <translation>Next</translation>
+    </message>
+    <message id="Ferries.Zurueck.Caption">
+        <source>Zurück</source>
+        <translation>Prior</translation>
+    </message>
+    <message id="Ferries.sichern.Caption">
+        <source>sichern</source>
+        <translation>save</translation>
+    </message>
     <message id="Karte.Abfahrten.Caption">
         <source>Abfahrten vergleichen…</source>
         <translation>Compare departures…</translation>
