@@ -193,6 +193,7 @@ void FerriesWindow::BuildUi()
             grid->addWidget(f, row, 1 + (slot - 1) % 6);
         }
     }
+    grid->setColumnStretch(7, 1); // the fields stay next to their day
     p1l->addLayout(grid);
     p1l->addStretch(1);
     stack_->addWidget(p1);

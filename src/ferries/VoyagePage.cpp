@@ -287,8 +287,8 @@ void DrawVoyageForecast(QPainter& p, const VoyagePage& page)
     const struct {
         int x, y;
         const char* text;
-    } heads[] = {{10300, 2950, "No"},        {11300, 2950, "Position"},  {13300, 3350, "Estimated"},
-                 {13400, 2900, "time of"},   {13500, 2500, "arrival"},   {16000, 2950, "Wind[kt]"},
+    } heads[] = {{10300, 2950, "No"},        {11300, 2950, "Position"},  {13300, 2500, "Estimated"},
+                 {13400, 2900, "time of"},   {13500, 3350, "arrival"},   {16000, 2950, "Wind[kt]"},
                  {15250, 3450, "[Bft]"},     {17000, 3450, "[m/s]"},     {18500, 2950, "Wind waves"},
                  {18250, 3450, "[s]"},       {19200, 3450, "Length [m]"}, {19250, 2550, "height [m]"},
                  {21500, 2950, "Swell"},     {21250, 3450, "[s]"},       {22200, 3450, "Length [m]"},
