@@ -3,6 +3,7 @@
 #include "chart/Coastline.h"
 #include "data/DataFiles.h"
 #include "data/DateTime.h"
+#include "ferries/FerriesWindow.h"
 #include "ferries/TableStore.h"
 #include "route/DepartureWindow.h"
 #include "route/Gpx.h"
@@ -589,4 +590,18 @@ TEST_F(RouteEditorTest, TheFortiethStationIsRefused)
     velmar::test::WriteAll(inst.Dir() + "Aktselect.txt", "x\r\n");
     editor->WriteStationSelection();
     EXPECT_FALSE(QFile::exists(inst.Dir() + "Aktselect.txt"));
+}
+
+TEST_F(RouteEditorTest, TheRouteWeatherSheetOfTheOtherEditions)
+{
+    Open();
+    Draw(ThreePoints());
+    OpenRouteSheet(s(), *editor, &tables, chart.get()); // the preview closes itself without a user
+    const VoyagePage page = PrepareRouteSheet(editor->Route(), s().Edition, s().Slots.TimeStepHours, s().ForecastBaseTime);
+    ASSERT_EQ(page.rows.size(), 3u);
+    EXPECT_EQ(page.rows[0].label, "Start");
+    EXPECT_EQ(page.rows[2].label, "End");
+    EXPECT_TRUE(page.allReached);
+    EXPECT_NEAR(page.distanceNm, editor->Route().totalDistance, 1e-6);
+    EXPECT_TRUE(messages.entries().empty());
 }
