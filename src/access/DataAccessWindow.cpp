@@ -200,8 +200,9 @@ DataAccessWindow::DataAccessWindow(ProgramState& state, QWidget* parent)
     for (int i = 0; i < 3; ++i) {
         panels_[i] = new QLabel(this);
         panels_[i]->setObjectName(QString::fromLatin1(panelNames[i]));
+        // At least the classic widths; a longer text widens its panel.
         panels_[i]->setMinimumWidth(widths[i]);
-        status_->addWidget(panels_[i], i == 1 ? 2 : 1);
+        status_->addWidget(panels_[i], i == 1 ? 1 : 0);
     }
 
     auto* top = new QHBoxLayout;
@@ -435,6 +436,8 @@ void DataAccessWindow::configClicked()
 {
     if (running_) return;
     if (OpenSettings) OpenSettings();
+    // The login name may have changed the package's name.
+    procedure_.SettingsChanged();
     Sync();
 }
 

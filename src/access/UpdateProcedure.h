@@ -143,6 +143,8 @@ public:
     void ChoosePackage(int button);
     // A click on a part of the star.
     void ChooseRegion(StarPart part);
+    // After the settings dialog: package file and name anew.
+    void SettingsChanged() { Rebuild(); }
     // Marvindo's chart popup: "Nord" (false) or "Süd" (true).
     void ChooseMapHalf(bool south);
     // The Start button: the whole sequence. Ignored while a run goes on.

@@ -10,6 +10,7 @@
 //     Checks a package as the program does (by default against the key this
 //     tool was built with).
 #include "access/ProgramUpdate.h"
+#include "data/Translation.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -43,6 +44,7 @@ int Fail(const QString& why)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    SetLanguage(Language::English);
     const QStringList a = app.arguments().mid(1);
     if (a.size() == 2 && a[0] == QLatin1String("--new-key")) {
         if (QFileInfo::exists(a[1])) return Fail(a[1] + QStringLiteral(" exists; a key is never overwritten"));
