@@ -23,7 +23,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
@@ -193,16 +192,22 @@ DataAccessWindow::DataAccessWindow(ProgramState& state, QWidget* parent)
         if (ShowHelp) ShowHelp();
     });
 
-    status_ = new QStatusBar(this);
-    status_->setSizeGripEnabled(false);
+    // The status bar: three sunken panels of at least the classic widths.
+    status_ = new QWidget(this);
+    status_->setObjectName(QStringLiteral("StatusBar1"));
+    status_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto* panelRow = new QHBoxLayout(status_);
+    panelRow->setContentsMargins(0, 0, 0, 0);
+    panelRow->setSpacing(2);
     const int widths[3] = {115, 244, 115};
     const char* const panelNames[3] = {"Region", "Device", "DFUE"};
     for (int i = 0; i < 3; ++i) {
-        panels_[i] = new QLabel(this);
+        panels_[i] = new QLabel(status_);
         panels_[i]->setObjectName(QString::fromLatin1(panelNames[i]));
-        // At least the classic widths; a longer text widens its panel.
+        panels_[i]->setFrameShape(QFrame::Panel);
+        panels_[i]->setFrameShadow(QFrame::Sunken);
         panels_[i]->setMinimumWidth(widths[i]);
-        status_->addWidget(panels_[i], i == 1 ? 1 : 0);
+        panelRow->addWidget(panels_[i], i == 1 ? 1 : 0);
     }
 
     auto* top = new QHBoxLayout;
@@ -230,7 +235,7 @@ DataAccessWindow::DataAccessWindow(ProgramState& state, QWidget* parent)
 
     ApplyEdition();
     Retranslate();
-    resize(560, 330);
+    resize(620, 330);
 }
 
 DataAccessWindow::~DataAccessWindow() = default;

@@ -26,7 +26,6 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
-class QStatusBar;
 
 namespace velmar {
 
@@ -141,7 +140,7 @@ private:
     QProgressBar* gauge1_ = nullptr;
     QPushButton *start_ = nullptr, *cancel_ = nullptr, *close_ = nullptr, *info_ = nullptr, *help_ = nullptr,
                 *config_ = nullptr;
-    QStatusBar* status_ = nullptr;
+    QWidget* status_ = nullptr;
     QLabel* panels_[3] = {};
     QMenu* mapMenu_ = nullptr;
     QDialog* infos_ = nullptr;
