@@ -658,7 +658,10 @@ void UpdateProcedure::WriteDataExport()
     const auto finish = [&] {
         if (regional) s_.PackageNumber = RBMain;
     };
-    if (s_.PackageName.contains(QLatin1String("pdat")) || s_.PackageName.contains(QLatin1String("Karte"))) return;
+    // Not after the chart or program packages (their captions in either language).
+    if (s_.PackageName.contains(QLatin1String("pdat")) || s_.PackageName.contains(QLatin1String("Karte")) ||
+        button_ == RBMap || button_ == RBUpdate)
+        return;
     const bool forecastMode = s_.ForecastMode, outlookMode = s_.OutlookMode;
     s_.ForecastMode = true;
     s_.OutlookMode = false;

@@ -443,6 +443,21 @@ TEST(UpdateUnpacking, DataExportForTheDigitalSeaChart)
     EXPECT_EQ(ReadBytes(m.Data("Kattegatt.csw")),
               header + "\"90\",\"2\",\"90\",\"2\",\"90\",\"2\",\"90\",\"2\",\r\n");
 
+    // Not after the chart package, whatever its caption's language.
+    QFile::remove(m.Data("Kattegatt.csv"));
+    ASSERT_TRUE(MakeZip(m.Data("xrrmap.zip"), {{"nk08.png", "chart"}}));
+    m.p.Activate();
+    m.p.ChoosePackage(RBMap);
+    SetLanguage(Language::English);
+    m.p.ChoosePackage(RBMap);
+    m.p.unpackOnly = true;
+    m.p.Start();
+    SetLanguage(Language::German);
+    EXPECT_EQ(m.s.PackageName, "Charts");
+    EXPECT_TRUE(QFileInfo::exists(m.Data("nk08.png")));
+    EXPECT_FALSE(QFileInfo::exists(m.Data("Kattegatt.csv")));
+    EXPECT_FALSE(QFileInfo::exists(m.Data("Charts.csv")));
+
     Edition t(EditionKind::Tolvek);
     t.s.settings.DatenExport = 2;
     ASSERT_TRUE(MakeZip(t.Data("XRMainK.zip"), {{"24010112.vhk", ForecastFile(2024, 1, 1, 12)}}));
