@@ -1,6 +1,7 @@
 # cmake --install build --prefix DIR lays out
 #   DIR/bin/velmar                      the program (the Velmar edition)
 #   DIR/bin/velmar-<edition>            a launcher link per further edition
+#   DIR/lib/velmar/                     modules loaded at first use (PDF charts)
 #   DIR/share/velmar/                   coastlines, lists, help pages, pictures
 #   DIR/share/applications/             a desktop entry per edition
 #   DIR/share/icons/hicolor/<n>x<n>/apps/  an icon per edition (velmar.png, velmar-<edition>.png)
@@ -20,6 +21,9 @@ foreach(edition ${VELMAR_EDITIONS})
     file(CREATE_LINK velmar \"\${link}\" SYMBOLIC)
     message(STATUS \"Installing: \${link} -> velmar\")")
 endforeach()
+
+# Modules the program loads when it first needs them (PDF charts).
+install(TARGETS velmar_pdf LIBRARY DESTINATION lib/velmar)
 
 foreach(dir coast lists help pictures)
   install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/${dir}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/velmar)

@@ -1,5 +1,7 @@
 #include "access/Cabinet.h"
 
+#include "data/LazyLibrary.h"
+
 // Qt's "signals" keyword would break GLib's headers; this file declares no signals.
 #undef signals
 #include <libgcab.h>
@@ -11,38 +13,87 @@
 namespace velmar {
 
 namespace {
+
+// libgcab and the GLib parts it uses, loaded when the first cabinet is made.
+struct Gcab {
+    GCabCabinet* (*cabinet_new)();
+    GCabFolder* (*folder_new)(GCabCompression);
+    GCabFile* (*file_new_with_file)(const gchar*, GFile*);
+    gboolean (*folder_add_file)(GCabFolder*, GCabFile*, gboolean, GCancellable*, GError**);
+    gboolean (*cabinet_add_folder)(GCabCabinet*, GCabFolder*, GError**);
+    gboolean (*cabinet_write_simple)(GCabCabinet*, GOutputStream*, GFileProgressCallback, gpointer, GCancellable*,
+                                     GError**);
+    GFile* (*file_new_for_path)(const char*);
+    GFileOutputStream* (*file_replace)(GFile*, const char*, gboolean, GFileCreateFlags, GCancellable*, GError**);
+    gboolean (*output_stream_close)(GOutputStream*, GCancellable*, GError**);
+    void (*object_unref)(gpointer);
+    void (*error_free)(GError*);
+    bool complete = false;
+};
+
+const Gcab& Api()
+{
+    static const Gcab api = [] {
+        static LazyLibrary library({QStringLiteral("libgcab-1.0.so.0"), QStringLiteral("libgcab-1.0.so")});
+        Gcab g{};
+        bool complete = true;
+        auto take = [&](auto& slot, const char* name) {
+            slot = library.Function<std::remove_reference_t<decltype(slot)>>(name);
+            complete = complete && slot != nullptr;
+        };
+        take(g.cabinet_new, "gcab_cabinet_new");
+        take(g.folder_new, "gcab_folder_new");
+        take(g.file_new_with_file, "gcab_file_new_with_file");
+        take(g.folder_add_file, "gcab_folder_add_file");
+        take(g.cabinet_add_folder, "gcab_cabinet_add_folder");
+        take(g.cabinet_write_simple, "gcab_cabinet_write_simple");
+        take(g.file_new_for_path, "g_file_new_for_path");
+        take(g.file_replace, "g_file_replace");
+        take(g.output_stream_close, "g_output_stream_close");
+        take(g.object_unref, "g_object_unref");
+        take(g.error_free, "g_error_free");
+        g.complete = complete;
+        return g;
+    }();
+    return api;
+}
+
 template <class T>
 struct GRef {
     T* p = nullptr;
     ~GRef()
     {
-        if (p) g_object_unref(p);
+        if (p) Api().object_unref(p);
     }
 };
 } // namespace
 
 bool WriteCabinet(const QString& sourcePath, const QString& cabinetPath, QString* error)
 {
+    const Gcab& g = Api();
     auto fail = [&](GError* e, const char* what) {
         if (error) *error = QString::fromUtf8(e ? e->message : what);
-        if (e) g_error_free(e);
+        if (e) g.error_free(e);
         return false;
     };
+    if (!g.complete) return fail(nullptr, "the cabinet library (libgcab) cannot be loaded");
     if (!QFileInfo(sourcePath).isFile()) return fail(nullptr, "no such file");
     GError* e = nullptr;
-    GRef<GCabCabinet> cab{gcab_cabinet_new()};
-    GRef<GCabFolder> folder{gcab_folder_new(GCAB_COMPRESSION_MSZIP)};
-    GRef<GFile> in{g_file_new_for_path(QFile::encodeName(sourcePath).constData())};
-    GRef<GCabFile> entry{gcab_file_new_with_file(QFileInfo(sourcePath).fileName().toUtf8().constData(), in.p)};
-    if (!gcab_folder_add_file(folder.p, entry.p, FALSE, nullptr, &e)) return fail(e, "cannot add the file");
-    if (!gcab_cabinet_add_folder(cab.p, folder.p, &e)) return fail(e, "cannot add the folder");
+    GRef<GCabCabinet> cab{g.cabinet_new()};
+    GRef<GCabFolder> folder{g.folder_new(GCAB_COMPRESSION_MSZIP)};
+    GRef<GFile> in{g.file_new_for_path(QFile::encodeName(sourcePath).constData())};
+    GRef<GCabFile> entry{g.file_new_with_file(QFileInfo(sourcePath).fileName().toUtf8().constData(), in.p)};
+    if (!g.folder_add_file(folder.p, entry.p, FALSE, nullptr, &e)) return fail(e, "cannot add the file");
+    if (!g.cabinet_add_folder(cab.p, folder.p, &e)) return fail(e, "cannot add the folder");
     // Written beside the target first, then renamed over it.
     const QString temp = cabinetPath + QStringLiteral(".new");
-    GRef<GFile> out{g_file_new_for_path(QFile::encodeName(temp).constData())};
-    GRef<GFileOutputStream> stream{g_file_replace(out.p, nullptr, FALSE, G_FILE_CREATE_PRIVATE, nullptr, &e)};
+    GRef<GFile> out{g.file_new_for_path(QFile::encodeName(temp).constData())};
+    GRef<GFileOutputStream> stream{g.file_replace(out.p, nullptr, FALSE, G_FILE_CREATE_PRIVATE, nullptr, &e)};
     if (!stream.p) return fail(e, "cannot create the cabinet");
-    const bool written = gcab_cabinet_write_simple(cab.p, G_OUTPUT_STREAM(stream.p), nullptr, nullptr, nullptr, &e);
-    const bool closed = g_output_stream_close(G_OUTPUT_STREAM(stream.p), nullptr, written ? &e : nullptr);
+    // A file output stream is an output stream (GObject's single inheritance).
+    auto* output = reinterpret_cast<GOutputStream*>(stream.p);
+    const bool written = g.cabinet_write_simple(cab.p, output, nullptr, nullptr, nullptr, &e);
+    const bool closed = g.output_stream_close(output, nullptr, written ? &e : nullptr);
     if (!written || !closed) {
         QFile::remove(temp);
         return fail(e, "cannot write the cabinet");

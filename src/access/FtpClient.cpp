@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <cstdio>
-#include <curl/curl.h>
+#include "access/CurlLibrary.h"
 #include <functional>
 #include <map>
 

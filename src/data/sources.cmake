@@ -4,6 +4,7 @@ list(APPEND CORE_SOURCES
   data/Edition.cpp data/Edition.h
   data/Geo.h
   data/Helpers.cpp data/Helpers.h
+  data/LazyLibrary.cpp data/LazyLibrary.h
   data/Messages.cpp data/Messages.h
   data/Ports.cpp data/Ports.h
   data/ProgramState.cpp data/ProgramState.h
@@ -14,3 +15,4 @@ list(APPEND CORE_SOURCES
   data/TextFiles.cpp data/TextFiles.h
   data/Translation.cpp data/Translation.h
 )
+list(APPEND CORE_LIBRARIES ${CMAKE_DL_LIBS})

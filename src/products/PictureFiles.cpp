@@ -1,15 +1,17 @@
 #include "products/PictureFiles.h"
 
+#include "data/LazyLibrary.h"
+
 #include "data/DataFiles.h"
 #include "data/TextFiles.h"
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QCoreApplication>
 #include <QImageReader>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
-#include <poppler/qt6/poppler-qt6.h>
 #include <vector>
 
 namespace velmar {
@@ -155,46 +157,52 @@ QImage LoadPicture(const QString& path, QString* error)
 
 namespace {
 
-QImage RenderFirstPage(std::unique_ptr<Poppler::Document> doc, QSize fit, QString* error)
+// PDF pages are drawn by poppler in a module of our own, loaded at the first
+// PDF (see data/LazyLibrary.h): poppler and its libraries stay out of every
+// run that shows no PDF.
+using RenderFunction = bool (*)(const QString* path, const QByteArray* bytes, QSize fit, qint64 maxPixels,
+                                QImage* out, QString* error);
+
+RenderFunction PdfRenderer()
 {
-    auto fail = [&](const QString& why) {
+    static const RenderFunction render = [] {
+        QStringList names;
+        const QString here = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
+        for (const QString& dir : {qEnvironmentVariable("VELMAR_MODULE_DIR"), here + QStringLiteral("/../lib/velmar"),
+                                   here, QStringLiteral(VELMAR_BUILD_MODULE_DIR)})
+            if (!dir.isEmpty()) names << dir + QStringLiteral("/libvelmar_pdf.so");
+        static LazyLibrary library(names);
+        return library.Function<RenderFunction>("VelmarRenderPdf");
+    }();
+    return render;
+}
+
+QImage RenderPdf(const QString* path, const QByteArray* bytes, QSize fit, QString* error)
+{
+    const RenderFunction render = PdfRenderer();
+    if (!render) {
+        if (error) *error = QStringLiteral("PDF support (libvelmar_pdf.so) is not installed");
+        return {};
+    }
+    QImage image;
+    QString why;
+    if (!render(path, bytes, fit, kMaxPdfPixels, &image, &why)) {
         if (error) *error = why;
-        return QImage();
-    };
-    if (!doc) return fail(QStringLiteral("not a PDF file"));
-    if (doc->isLocked()) return fail(QStringLiteral("the document is protected"));
-    if (doc->numPages() < 1) return fail(QStringLiteral("the document has no pages"));
-    std::unique_ptr<Poppler::Page> page = doc->page(0);
-    if (!page) return fail(QStringLiteral("the first page cannot be read"));
-    const QSizeF points = page->pageSizeF();
-    if (!(points.width() > 0 && points.height() > 0)) return fail(QStringLiteral("the first page is empty"));
-    doc->setRenderHint(Poppler::Document::Antialiasing);
-    doc->setRenderHint(Poppler::Document::TextAntialiasing);
-    const QSize target = fit.isValid() && !fit.isEmpty() ? fit : QSize(1600, 1600);
-    double dpi = 72.0 * std::min(target.width() / points.width(), target.height() / points.height());
-    // Never more pixels than the cap, never a page smaller than a thumbnail.
-    const double maxDpi = 72.0 * std::sqrt(double(kMaxPdfPixels) / (points.width() * points.height()));
-    dpi = std::clamp(dpi, std::min(18.0, maxDpi), maxDpi);
-    QImage image = page->renderToImage(dpi, dpi);
-    if (image.isNull()) return fail(QStringLiteral("the page cannot be drawn"));
-    // Transparent parts of the page are white paper.
-    QImage paper(image.size(), QImage::Format_RGB32);
-    paper.fill(Qt::white);
-    QPainter painter(&paper);
-    painter.drawImage(0, 0, image);
-    return paper;
+        return {};
+    }
+    return image;
 }
 
 } // namespace
 
 QImage RenderPdfPage(const QString& path, QSize fit, QString* error)
 {
-    return RenderFirstPage(Poppler::Document::load(path), fit, error);
+    return RenderPdf(&path, nullptr, fit, error);
 }
 
 QImage RenderPdfData(const QByteArray& bytes, QSize fit, QString* error)
 {
-    return RenderFirstPage(Poppler::Document::loadFromData(bytes), fit, error);
+    return RenderPdf(nullptr, &bytes, fit, error);
 }
 
 QImage LoadAnyPicture(const QString& path, PictureKind kind, QSize fit, QString* error)

@@ -47,7 +47,7 @@ TEST(Install, EveryEditionStartsFromThePrefixAndWritesOnlyIntoTheUsersFolders)
     ASSERT_EQ(install.exitCode(), 0) << install.readAllStandardError().toStdString();
 
     // What a packager's file list holds.
-    for (const char* f : {"bin/velmar", "bin/velmar-tolvek", "share/velmar/mapono.blk", "share/velmar/Haefen.txt",
+    for (const char* f : {"bin/velmar", "bin/velmar-tolvek", "lib/velmar/libvelmar_pdf.so", "share/velmar/mapono.blk", "share/velmar/Haefen.txt",
                           "share/velmar/velmar49.htm", "share/velmar/Velmar.bmp",
                           "share/applications/velmar.desktop", "share/applications/velmar-dravona.desktop",
                           "share/icons/hicolor/48x48/apps/velmar.png",

@@ -1,4 +1,5 @@
 #include "app/Configuration.h"
+#include "app/AboutBox.h"
 #include "app/MainMenuWindow.h"
 #include "support/TestSupport.h"
 #include "data/Translation.h"
@@ -289,4 +290,29 @@ TEST(MainMenu, HoverTurnsEveryOtherEntryNavyAndDisabledEntriesLookDisabled)
     form.ShowChart = [&](bool) { opened = true; };
     Press(form.Label(12), Qt::LeftButton);
     EXPECT_FALSE(opened);
+}
+
+TEST(AboutBox, SpeaksTheProgramsLanguageAndSaysWhereTheFilesAre)
+{
+    Installation inst;
+    auto texts = [&] {
+        AboutBox box("VELMAR", inst.state());
+        QStringList all;
+        for (QLabel* l : box.findChildren<QLabel*>()) all << l->text();
+        return all.join('\n');
+    };
+    const QString german = texts();
+    EXPECT_TRUE(german.contains("Physikalischer Speicher:"));
+    EXPECT_TRUE(german.contains("Halvren Wetterinformationssystem für die Seefahrt"));
+    EXPECT_TRUE(german.contains("Portabel"));
+    EXPECT_TRUE(german.contains(inst.DataDir()));
+    SetLanguage(Language::English);
+    inst.state().Installed = true;
+    const QString english = texts();
+    SetLanguage(Language::German);
+    EXPECT_TRUE(english.contains("Physical Memory:"));
+    EXPECT_TRUE(english.contains("weather information system for seafarers"));
+    EXPECT_FALSE(english.contains("Seefahrt"));
+    EXPECT_TRUE(english.contains("Installed"));
+    EXPECT_TRUE(english.contains("Version " VELMAR_TEST_VERSION " / "));
 }

@@ -85,6 +85,8 @@ TEST(Program, ASecondCopyOfAnyEditionIsRefusedWith255)
 {
     Program prog;
     prog.MakeRuntime();
+    // The second copy runs in English.
+    velmar::test::WriteAll(prog.dir.path() + "/dravona.ini", "[Allgemeines]\nLanguage=44\n");
     QProcess first;
     first.setProcessEnvironment(prog.Env(false));
     first.setWorkingDirectory(prog.dir.path());
@@ -104,6 +106,9 @@ TEST(Program, ASecondCopyOfAnyEditionIsRefusedWith255)
     }
     EXPECT_EQ(rc, 255);
     EXPECT_TRUE(out.contains("VELMAR OSTREVAN bereits gestartet!")) << out.toStdString();
+    // The box has real captions, whatever the language, at this early stage.
+    EXPECT_TRUE(out.contains("[buttons] OK\n")) << out.toStdString();
+    EXPECT_FALSE(out.contains("Common.")) << out.toStdString();
     first.kill(); // a crash: the lock must not stay behind
     first.waitForFinished();
     EXPECT_EQ(prog.Run("velmar", out), 0) << out.toStdString();

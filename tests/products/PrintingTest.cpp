@@ -84,11 +84,16 @@ QImage Filled(int w, int h, QRgb colour)
 
 // Where the picture must be on the rendered page: the fitted rectangle in
 // the equal-margin area, from printer pixels to rendering pixels.
-QRect ExpectedOnRendering(const QPrinter& printer, QSize picture)
+// The title's own line above the picture, in printer pixels (none without a title).
+int TitleLine(const PageGeometry& g, bool titled) { return titled ? int(std::ceil(10.0 / 72.0 * g.DpiY * 1.5)) : 0; }
+
+QRect ExpectedOnRendering(const QPrinter& printer, QSize picture, bool titled = true)
 {
     PageGeometry g;
     EXPECT_TRUE(GetPageGeometry(printer, g));
-    const QRect place = FitPicture(g.PrintWidth, g.PrintHeight, picture.width(), picture.height());
+    const int title = TitleLine(g, titled);
+    const QRect place =
+        FitPicture(g.PrintWidth, g.PrintHeight - title, picture.width(), picture.height()).translated(0, title);
     const auto view = [&](int v) { return static_cast<int>(std::lround(double(v) * kView / g.DpiX)); };
     const int m = g.MarginLeft;
     return QRect(QPoint(view(m + place.left()), view(m + place.top())),
@@ -155,7 +160,10 @@ TEST_F(PrintingTest, PicturesAreFittedAndCentredWithEqualMarginsUnderTheTitle)
         ExpectNear(box, ExpectedOnRendering(*printer, c.size));
         const auto [left, top, right, bottom] = Margins(page, box);
         EXPECT_NEAR(left, right, 2);
-        EXPECT_NEAR(top, bottom, 2);
+        // Equal margins below the title's line.
+        PageGeometry g;
+        GetPageGeometry(*printer, g);
+        EXPECT_NEAR(top - bottom, std::lround(double(TitleLine(g, true)) * kView / g.DpiY), 2);
     }
 }
 
@@ -167,7 +175,7 @@ TEST_F(PrintingTest, EmptyTitlePrintsThePictureAlone)
     EXPECT_EQ(PageCount(pdf), 1);
     EXPECT_EQ(PdfText(pdf), QString());
     const QImage page = Render(pdf, kView);
-    ExpectNear(ColourBox(page, kRed), ExpectedOnRendering(*printer, {640, 480}));
+    ExpectNear(ColourBox(page, kRed), ExpectedOnRendering(*printer, {640, 480}, false));
     EXPECT_FALSE(ColourBox(page, qRgb(0, 0, 0)).isValid()); // no text anywhere
 }
 
