@@ -159,6 +159,9 @@ int RunProgram(int argc, char** argv)
     // The sequence starts by itself only in the presentation mode.
     if (s.PresentationMode && s.settings.Automatisch) mainform->sequenceTimer()->start(0);
 
+    // A password this user's key cannot open is kept in the file as it was;
+    // the user is told once that it must be entered again.
+    if (!s.UnopenedPasswords.empty()) Messages().Warning(Text("Config", "PasswordLost"));
     if (smoke) {
         // Where the files are, and whether the ones the program needs are found.
         QChar letter = s.RegionLetter;

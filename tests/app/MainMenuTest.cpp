@@ -316,3 +316,38 @@ TEST(AboutBox, SpeaksTheProgramsLanguageAndSaysWhereTheFilesAre)
     EXPECT_TRUE(english.contains("Installed"));
     EXPECT_TRUE(english.contains("Version " VELMAR_TEST_VERSION " / "));
 }
+
+TEST(MainMenu, ADamagedOverlayFileIsToldOncePerChange)
+{
+    Installation inst(EditionKind::Quessel);
+    velmar::test::WriteAll(inst.Dir() + "RegionIV.txt", "54.0,7.0\n"); // far too short
+    velmar::test::WriteAll(inst.Dir() + "SeewegN.txt", "54.0,7.0\n");
+    CapturedMessages messages;
+    MainMenuWindow form(inst.state(), screen1280);
+    form.activated();
+    const std::size_t first = messages.entries().size();
+    ASSERT_GE(first, 1u);
+    for (int i = 0; i < 3; ++i) form.activated(); // back from product windows
+    EXPECT_EQ(messages.entries().size(), first);
+    // The file changes (still damaged): told again, once.
+    velmar::test::WriteAll(inst.Dir() + "RegionIV.txt", "54.0,7.0\n55.0,8.0\n");
+    QFile f(inst.Dir() + "RegionIV.txt");
+    f.open(QIODevice::ReadWrite);
+    f.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime);
+    f.close();
+    form.activated();
+    form.activated();
+    EXPECT_GT(messages.entries().size(), first);
+    EXPECT_LE(messages.entries().size(), 2 * first);
+}
+
+TEST(Translation, QtsOwnDialogsSpeakGerman)
+{
+    SetLanguage(Language::German);
+    EXPECT_TRUE(QtDialogsTranslated());
+    // A word of Qt's print dialog.
+    EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print"), "Drucken");
+    SetLanguage(Language::English);
+    EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print"), "Print");
+    SetLanguage(Language::German);
+}

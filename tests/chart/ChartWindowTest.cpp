@@ -313,6 +313,24 @@ TEST_F(ChartWindowTest, TheMarkedPointsRingFollowsAZoomAndAPointFoundOffTheMapIs
     EXPECT_FALSE(chart->valuesMemo()->isVisible());
 }
 
+TEST_F(ChartWindowTest, TheWholeMapWindowLiesOnTheVisibleCanvasWithItsLabels)
+{
+    Open(4);
+    for (const GeoBox& w : {GeoBox{65, 47.5, 30.5, -15}, GeoBox{60, 50.5, 15.5, 0.5}, GeoBox{58, 56, 20, -10}}) {
+        s().MapWindow = w;
+        chart->RenderChart();
+        const MapProjection& p = s().Projection;
+        const int canvas = chart->canvas()->height();
+        EXPECT_GE(p.LatToY(w.north), 0);
+        EXPECT_LE(p.LatToY(w.south) + 14, canvas); // room for the southern degree labels
+        // Centred both ways.
+        const int top = p.LatToY(w.north), bottom = canvas - 16 - p.LatToY(w.south);
+        const int left = p.LonToX(w.west) - 10, right = chart->canvas()->width() - 40 - p.LonToX(w.east);
+        EXPECT_TRUE(std::abs(top - bottom) <= 2 || std::abs(left - right) <= 2)
+            << top << " " << bottom << " " << left << " " << right;
+    }
+}
+
 TEST_F(ChartWindowTest, TheShownTimeIsTheSlotsOwnTime)
 {
     Open(16);

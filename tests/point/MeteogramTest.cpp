@@ -1,9 +1,11 @@
 #include "data/DateTime.h"
+#include "data/Translation.h"
 #include "point/Meteogram.h"
 #include "support/RecordingDevice.h"
 #include "support/TestSupport.h"
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QPainter>
@@ -331,4 +333,42 @@ TEST(Meteogram, AShortSeriesShowsItsTemperatures)
     }
     EXPECT_EQ(red.size(), 14) << red.join(' ').toStdString();
     EXPECT_GT(leftAxis, 1);
+}
+
+// A 72-step page in both languages: no text is written over another.
+TEST(Meteogram, NoTextLiesOverAnother)
+{
+    StationRecord r = Series("D1", "Fehmarnbelt", 72, 3);
+    for (int i = 1; i <= 72; ++i) {
+        r.PastWeather[i] = i % 2 ? 61 : 80;
+        r.Gusts[i] = 30 + i % 9;
+        r.WindSpeed[i] = 10 + i % 13;
+        r.AirTemperature[i] = (i % 7) - 3;
+        r.DewPoint[i] = (i % 5) - 6;
+        r.SwellHeight[i] = 10 + i % 4;
+        r.SwellDirection[i] = 280;
+        r.SwellPeriod[i] = 7;
+    }
+    for (Language language : {Language::German, Language::English})
+        for (int mode = 0; mode < 3; ++mode) {
+            SetLanguage(language);
+            MeteogramInput in = Input(r, 72, 3);
+            in.plot1 = mode == 0;
+            in.plot2 = mode == 1;
+            RecordingDevice device(1100, 900);
+            QPainter p(&device);
+            DrawMeteogram(p, in);
+            p.end();
+            std::vector<QRect> boxes;
+            for (const auto& t : device.Texts()) {
+                const QFontMetrics fm(t.Font);
+                boxes.push_back(fm.tightBoundingRect(t.Text).translated(t.Baseline));
+            }
+            for (std::size_t a = 0; a < boxes.size(); ++a)
+                for (std::size_t b = a + 1; b < boxes.size(); ++b)
+                    EXPECT_FALSE(boxes[a].intersects(boxes[b]))
+                        << device.Texts()[a].Text.toStdString() << " / " << device.Texts()[b].Text.toStdString()
+                        << " mode " << mode;
+        }
+    SetLanguage(Language::German);
 }
