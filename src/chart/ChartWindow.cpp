@@ -61,6 +61,14 @@ ChartCanvas::ChartCanvas(ChartWindow& owner) : QWidget(&owner), owner_(owner)
     setFocusPolicy(Qt::StrongFocus);
 }
 
+bool ChartCanvas::event(QEvent* e)
+{
+    // Marking, dragging and hovering end here when a value cannot be shown.
+    bool result = false;
+    GuardAction([&] { result = QWidget::event(e); });
+    return result;
+}
+
 void ChartCanvas::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

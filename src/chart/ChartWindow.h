@@ -37,6 +37,7 @@ public:
     explicit ChartCanvas(ChartWindow& owner);
 
 protected:
+    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;

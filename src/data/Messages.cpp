@@ -1,6 +1,10 @@
 #include "data/Messages.h"
 
+#include "data/Round.h"
+#include "data/Translation.h"
+
 #include <cstdio>
+#include <new>
 
 namespace velmar {
 namespace {
@@ -31,5 +35,25 @@ ScopedMessageSink::ScopedMessageSink(MessageSink& sink) : previous_(current) { c
 ScopedMessageSink::~ScopedMessageSink() { current = previous_; }
 
 bool NonInteractive() { return qEnvironmentVariableIsSet("VELMAR_NONINTERACTIVE"); }
+
+QString StandardErrorText(const std::exception& error)
+{
+    if (dynamic_cast<const RangeError*>(&error)) return Text("Common", "RangeError");
+    if (dynamic_cast<const std::bad_alloc*>(&error)) return Text("Common", "OutOfMemory");
+    const QString what = QString::fromLocal8Bit(error.what());
+    return what.isEmpty() ? Text("Common", "RangeError") : what;
+}
+
+void ReportActionError(const std::exception& error)
+{
+    std::fprintf(stderr, "error in a user action: %s\n", error.what());
+    // The message box runs an event loop of its own; an error raised while
+    // it is up is written to stderr only, never answered by a second box.
+    static bool reporting = false;
+    if (reporting) return;
+    reporting = true;
+    Messages().Error(StandardErrorText(error));
+    reporting = false;
+}
 
 } // namespace velmar

@@ -3,6 +3,7 @@
 // shows message boxes; tests install a capturing one. Core code never opens
 // a window itself.
 #include <QString>
+#include <exception>
 #include <vector>
 
 namespace velmar {
@@ -26,6 +27,29 @@ public:
 MessageSink& Messages();
 // Installs a sink (not owned); nullptr restores the default.
 void SetMessageSink(MessageSink* sink);
+
+// The text of the standard error message for an error that ended a user's
+// action (range, conversion, file errors), in the active language where the
+// program knows the error.
+QString StandardErrorText(const std::exception& error);
+
+// Runs one user action (an event handler's work): a conversion, range or
+// file error raised inside it ends the action with the standard error
+// message, and the program goes on. False when the action was ended so.
+// The application object holds the same guard around every event; a window
+// that does its work in an event handler uses this at its own entry too, so
+// the error never has to unwind through the toolkit.
+void ReportActionError(const std::exception& error);
+template <typename Action> bool GuardAction(Action&& action)
+{
+    try {
+        action();
+        return true;
+    } catch (const std::exception& e) {
+        ReportActionError(e);
+        return false;
+    }
+}
 
 // True when windows must not wait for the user: with VELMAR_NONINTERACTIVE
 // set (tests, unattended runs) message boxes are written to stderr and

@@ -18,11 +18,6 @@ public:
 
 private:
     int caught_ = 0;
-    bool reporting_ = false;
 };
-
-// The text of the standard error message for a caught error, in the active
-// language where the program knows the error.
-QString StandardErrorText(const std::exception& error);
 
 } // namespace velmar
