@@ -453,6 +453,7 @@ ChartScene ChartWindow::Scene(bool onlyMarked) const
     scene.style.Colours = s_.PlotColours;
     scene.style.ForecastMode = s_.ForecastMode;
     scene.style.RouteMode = s_.RouteMode;
+    scene.style.SequenceBold = exportingFrames_ && s_.settings.Felddarstellung;
     scene.style.PeriodShown = !OneOf(s_.Edition, {E::Dravona, E::Quessel});
     scene.style.FontHeight = -12;
     scene.ports = s_.settings.Staedte && !s_.PortsUnavailable ? &s_.CityList : nullptr;
@@ -1130,7 +1131,10 @@ int ChartWindow::ExportChartFrames(const QString& directory)
     PrepareChartMode();
     s_.ZoomFactor = ZoomFactor(s_.RegionBounds, s_.MapWindow);
     printing_ = true;
-    const QString dir = directory.isEmpty() ? QDir::currentPath() + QLatin1Char('/') : WithSlash(directory);
+    exportingFrames_ = true; // the show's frames: doubled barbs with "Felddarstellung"
+    // Never the working directory: the program's own frames folder.
+    const QString dir = WithSlash(directory.isEmpty() ? s_.UserDir + QStringLiteral("frames") : directory);
+    QDir().mkpath(dir);
     int n = 0;
     for (int slot : ExportSlots(s_.Slots.TimeSlotCount)) {
         s_.TimeIndex = slot;
@@ -1160,6 +1164,7 @@ int ChartWindow::ExportChartFrames(const QString& directory)
         ++n;
     }
     printing_ = false;
+    exportingFrames_ = false;
     // The next pass needs a valid slot.
     s_.TimeIndex = 1;
     return n;
@@ -1167,6 +1172,7 @@ int ChartWindow::ExportChartFrames(const QString& directory)
 
 void ChartWindow::closeChart()
 {
+    searchBox_->hide(); // the search list is not there when the chart opens again
     rememberedForecastSlot_ = s_.ForecastMode ? s_.TimeIndex : 1;
     seaAreas_->SwitchOff();
     {

@@ -165,6 +165,7 @@ private:
     bool animating_ = false;
     bool zoomMode_ = false;
     bool printing_ = false;
+    bool exportingFrames_ = false;
     bool listsFilled_ = false;
     QPoint zoomStart_, zoomEnd_;
     QPoint lastMark_; // where the values box was placed for the marked point
