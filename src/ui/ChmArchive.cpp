@@ -74,6 +74,27 @@ std::map<quint32, QString> ContextPagesFrom(const QByteArray& ivb, const QByteAr
     return pages;
 }
 
+bool PlausibleChmHeaders(const QByteArray& head, qint64 fileSize)
+{
+    // The file header ("ITSF") and the directory header ("ITSP") that chmlib
+    // trusts when it opens a file: their offsets must lie in the file and the
+    // directory's block length must be one a help compiler writes, or chmlib
+    // would allocate what a damaged file claims.
+    if (head.size() < 0x60 || !head.startsWith("ITSF")) return false;
+    const quint32 version = Dword(head, 4);
+    if (version != 2 && version != 3) return false;
+    const quint64 dirOffset = qFromLittleEndian<quint64>(reinterpret_cast<const uchar*>(head.constData()) + 0x48);
+    const quint64 dirLength = qFromLittleEndian<quint64>(reinterpret_cast<const uchar*>(head.constData()) + 0x50);
+    if (dirOffset > quint64(fileSize) || dirLength > quint64(fileSize) - dirOffset) return false;
+    if (dirOffset + 0x54 > quint64(head.size())) return false;
+    const qsizetype itsp = qsizetype(dirOffset);
+    if (head.mid(itsp, 4) != "ITSP") return false;
+    const quint32 blockLength = Dword(head, itsp + 0x10);
+    const quint32 blocks = Dword(head, itsp + 0x2C);
+    if (blockLength < 512 || blockLength > 65536) return false;
+    return quint64(blocks) * blockLength <= dirLength;
+}
+
 ChmArchive::ChmArchive() = default;
 ChmArchive::~ChmArchive() = default;
 
@@ -82,6 +103,11 @@ bool ChmArchive::Open(const QString& path)
     handle_.reset();
     contexts_.clear();
     defaultTopic_.clear();
+    {
+        QFile probe(path);
+        if (!probe.open(QIODevice::ReadOnly) || probe.size() > MaxFileBytes) return false;
+        if (!PlausibleChmHeaders(probe.read(4096), probe.size())) return false;
+    }
     chmFile* f = chm_open(QFile::encodeName(path).constData());
     if (!f) return false;
     handle_ = std::make_unique<Handle>();

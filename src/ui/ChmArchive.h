@@ -30,6 +30,7 @@ public:
     QString TopicPage(const QString& topic) const;
 
     static constexpr qint64 MaxObjectBytes = 64 * 1024 * 1024;
+    static constexpr qint64 MaxFileBytes = 256 * 1024 * 1024;
 
 private:
     struct Handle;
@@ -42,6 +43,8 @@ private:
 // (each tolerates any input).
 // "#SYSTEM": the default topic (record code 2), without a leading "/".
 QString DefaultTopicFromSystem(const QByteArray& system);
+// The headers chmlib trusts (file and directory), on the file's first bytes.
+bool PlausibleChmHeaders(const QByteArray& head, qint64 fileSize);
 // "#IVB" with "#STRINGS": help context number -> page.
 std::map<quint32, QString> ContextPagesFrom(const QByteArray& ivb, const QByteArray& strings);
 

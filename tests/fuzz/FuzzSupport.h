@@ -15,7 +15,11 @@ inline void StartApplication()
     static char name[] = "fuzz";
     static char* argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static std::unique_ptr<QGuiApplication> app = std::make_unique<QGuiApplication>(argc, argv);
+    // Kept for the whole process and never torn down: destroying it at exit
+    // leaves parts of Qt's font caches behind, which the leak checker would
+    // blame on the input that first drew a text.
+    static QGuiApplication* app = new QGuiApplication(argc, argv);
+    (void)app;
 }
 
 // Keeps the messages of one input; fails loudly on a message that is not

@@ -14,6 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     DefaultTopicFromSystem(bytes);
     const qsizetype half = bytes.size() / 2;
     ContextPagesFrom(bytes.left(half), bytes.mid(half));
+    PlausibleChmHeaders(bytes, bytes.size());
 
     static QTemporaryDir dir;
     const QString path = dir.path() + QStringLiteral("/input.chm");

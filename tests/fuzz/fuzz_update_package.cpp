@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         UpdateManifest again;
         if (!ParseUpdateManifest(FormatUpdateManifest(m), again) || again.files.size() != m.files.size()) std::abort();
         for (const UpdateFileEntry& e : m.files)
-            if (e.name.contains(QLatin1Char('/')) || e.name.startsWith(QLatin1String("..")) || e.sha256.size() != 32 ||
+            if (e.name.contains(QLatin1Char('/')) || e.name == QLatin1String("..") || e.name == QLatin1String(".") || e.sha256.size() != 32 ||
                 e.size < 0)
                 std::abort();
     } else if (why.isEmpty()) {

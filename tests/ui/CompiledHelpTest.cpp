@@ -70,6 +70,23 @@ TEST(CompiledHelp, ADamagedFileShowsTheViewersOwnMessage)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+TEST(CompiledHelp, HeadersThatWouldMakeTheReaderAllocateWhatTheyClaimAreRefused)
+{
+    // Found by the fuzzer: a directory block length of about 4 GB.
+    QFile found(QStringLiteral(VELMAR_TEST_DATA_DIR "/fuzz/fuzz_chm/huge-block-length"));
+    ASSERT_TRUE(found.open(QIODevice::ReadOnly));
+    const QByteArray bytes = found.readAll();
+    EXPECT_FALSE(PlausibleChmHeaders(bytes, bytes.size()));
+    ChmArchive chm;
+    EXPECT_FALSE(chm.Open(found.fileName()));
+    // A real file passes.
+    test::Installation install;
+    if (QStandardPaths::findExecutable("chmcmd").isEmpty()) GTEST_SKIP();
+    QFile real(MakeChm(install.Dir(), "real49.chm"));
+    ASSERT_TRUE(real.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(PlausibleChmHeaders(real.read(4096), real.size()));
+}
+
 TEST(CompiledHelp, AnUpdatesCompiledHelpWinsOverTheShippedPage)
 {
     test::Installation install;
