@@ -130,7 +130,7 @@ private:
     int S(double v) const { return static_cast<int>(Round(v)); }
     int Y(double v, double min, double max) const
     {
-        return l_.PanelBase - static_cast<int>(Round((v - min) * l_.PlotHeight / std::fabs(max - min)));
+        return l_.PanelBase - Round32((v - min) * l_.PlotHeight / std::fabs(max - min));
     }
     bool Gap(int step, int value) const
     {
@@ -264,13 +264,16 @@ void Drawing::Frame(int shape, const QString& label1, const QString& label2, con
 
 void Drawing::DrawValueAxis(bool left, double scale, double min, double max, bool tenths)
 {
-    const int k = static_cast<int>(Round((max - min) / 5));
-    const int m = k <= 5 ? 1 : k <= 10 ? 2 : k <= 60 ? 5 : 12;
+    const int k = Round32((max - min) / 5);
+    int m = k <= 5 ? 1 : k <= 10 ? 2 : k <= 60 ? 5 : 12;
+    // A range far beyond any weather (a value that passed the reader) would
+    // ask for millions of marks: at most 60, further apart.
+    if (k / m > 60) m = k / 60 + 1;
     const int c = k / m;
     const int edge = left ? l_.LeftEdge : l_.RightEdge;
     for (int j = 1; j <= c - 1; ++j) {
-        const int v = static_cast<int>(Round(min + 5.0 * m * j));
-        const int y = l_.PanelBase - static_cast<int>(Round((v - min) * scale));
+        const int v = Round32(min + 5.0 * m * j);
+        const int y = l_.PanelBase - Round32((v - min) * scale);
         if (in_.rasterHorizontal) {
             p_.save();
             p_.setPen(QPen(p_.pen().color(), 1, Qt::CustomDashLine));
@@ -361,7 +364,7 @@ void Drawing::DrawCurve(const std::array<int, 72>& series, int interval, bool ab
             if (!in_.forecastMode) havePoint = false; // observations: the curve breaks
             continue;
         }
-        const QPoint pt(x, l_.PanelBase - static_cast<int>(Round((v - min) * scale)));
+        const QPoint pt(x, l_.PanelBase - Round32((v - min) * scale));
         if (!havePoint || (!in_.forecastMode && afterGap)) {
             if (!in_.forecastMode && havePoint == false && afterGap && i > l_.FirstStep) p_.drawEllipse(pt, 2, 2);
         } else {
@@ -397,7 +400,7 @@ void Drawing::DrawBars(const std::array<int, 72>& series, bool axes, const QColo
         const int x = l_.X(i);
         int left = x - w * 2 * l_.HalfColumn;
         if (w >= i - l_.FirstStep && w != 1) left = l_.FirstColumnX;
-        const int top = l_.PanelBase - static_cast<int>(Round((v - min) * scale));
+        const int top = l_.PanelBase - Round32((v - min) * scale);
         p_.setPen(QPen(colour, 1));
         p_.setBrush(brush);
         p_.drawRect(QRect(QPoint(left, top), QPoint(x, l_.PanelBase)));
@@ -459,7 +462,8 @@ std::array<int, 72> IntSeries(const RealSlots& values, int n, bool (*missing)(do
 {
     std::array<int, 72> out;
     out.fill(-99);
-    for (int i = 1; i <= n; ++i) out[std::size_t(i - 1)] = missing(values[i]) ? -99 : static_cast<int>(Round(values[i]));
+    // A value that does not fit a screen number ends the drawing (range error).
+    for (int i = 1; i <= n; ++i) out[std::size_t(i - 1)] = missing(values[i]) ? -99 : Round32(values[i]);
     return out;
 }
 
