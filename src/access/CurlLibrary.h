@@ -37,6 +37,9 @@ QString LoadError();
 
 } // namespace velmar::curl
 
+// (curl.h may define some of these names as macros of its own.)
+#undef curl_easy_setopt
+#undef curl_easy_getinfo
 #define curl_global_init velmar::curl::Api().global_init
 #define curl_easy_init velmar::curl::Api().easy_init
 #define curl_easy_setopt velmar::curl::Api().easy_setopt

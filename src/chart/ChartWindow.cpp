@@ -40,7 +40,6 @@ namespace velmar {
 
 namespace {
 QString Str(const char* key) { return Text("Karte", QString::fromLatin1(key)); }
-QString Cap(const char* control, const char* property = "Caption") { return Caption("Karte", control, property); }
 
 bool OneOf(EditionKind e, std::initializer_list<EditionKind> list)
 {
@@ -55,7 +54,7 @@ using E = EditionKind;
 
 ChartCanvas::ChartCanvas(ChartWindow& owner) : QWidget(&owner), owner_(owner)
 {
-    setObjectName(QStringLiteral("PaintBox1"));
+    setObjectName(QStringLiteral("chartCanvas"));
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);

@@ -212,7 +212,7 @@ bool Drawing::Place(QPoint anchor, const std::function<void(QPainter&)>& draw)
 {
     // Drawn onto a small transparent sheet around its anchor first: the ink
     // it leaves decides whether it may go onto the page.
-    constexpr int half = 120;
+    constexpr int half = 80; // every symbol of the page reaches less far from its anchor
     QImage sheet(2 * half, 2 * half, QImage::Format_ARGB32_Premultiplied);
     sheet.fill(Qt::transparent);
     {

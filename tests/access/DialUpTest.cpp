@@ -113,7 +113,7 @@ TEST(NmcliDialUp, MissingProgramIsNotAvailableAndFailsCleanly)
     EXPECT_FALSE(err.isEmpty());
     EXPECT_FALSE(d.IsConnected(QStringLiteral("x")));
     Events ev(&d);
-    d.Dial({QStringLiteral("x")});
+    d.Dial({QStringLiteral("x"), {}, {}, {}});
     ASSERT_TRUE(WaitFor([&] { return int(ev.errors.size()) == 1; }));
     d.HangUp(); // nothing to do, must not fail
 }
@@ -158,7 +158,7 @@ esac
 )");
     NmcliDialUp d(nmcli);
     Events ev(&d);
-    d.Dial({QStringLiteral("Boat")});
+    d.Dial({QStringLiteral("Boat"), {}, {}, {}});
     ASSERT_TRUE(WaitFor([&] { return int(ev.errors.size()) == 1; }));
     EXPECT_EQ(ev.errors[0].first, 4);
     EXPECT_EQ(ev.errors[0].second, QStringLiteral("Error: Connection activation failed: No modem found."));

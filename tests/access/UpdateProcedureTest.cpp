@@ -380,8 +380,11 @@ TEST_F(Fetching, RestoreBringsBackDeletedFilesByteForByte)
     r.p.Start();
     EXPECT_EQ(r.view.labels.last(), "Restore Backup");
     auto after = Checksums(r.s.DataDir);
-    for (const auto& [name, sum] : before)
-        if (name.endsWith(".vhn") || name.endsWith(".xxn")) EXPECT_EQ(after[name], sum) << name.toStdString();
+    for (const auto& [name, sum] : before) {
+        if (name.endsWith(".vhn") || name.endsWith(".xxn")) {
+            EXPECT_EQ(after[name], sum) << name.toStdString();
+        }
+    }
     EXPECT_EQ(r.view.transfers, 0);
     EXPECT_FALSE(r.p.restoreOnly);
 }

@@ -24,7 +24,7 @@ QString IniPath(Installation& inst) { return ConfigurationPath(inst.state()); }
 void Start(Installation& inst, int args = 0, const QString& locale = QString())
 {
     ProgramState& s = inst.state();
-    StartupOptions o{s.ExecutablePath, args, inst.ConfigDir(), locale};
+    StartupOptions o{s.ExecutablePath, args, inst.ConfigDir(), locale, {}};
     ASSERT_TRUE(StartUp(s, o));
 }
 

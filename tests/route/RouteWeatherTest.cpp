@@ -263,7 +263,7 @@ TEST(RouteWeather, DeparturesCompared)
     // Wind grows through the day: the early departures are the calmer ones.
     for (int k = 0; k < l.list.Count(); ++k)
         for (int i = 1; i <= 24; ++i) l.list.At(k).WindSpeed[i] = 5 + i;
-    for (const auto [interval, count] : {std::pair{3, 8}, {6, 4}, {12, 2}}) {
+    for (const auto& [interval, count] : {std::pair{3, 8}, {6, 4}, {12, 2}}) {
         const auto rows = CompareDepartures(l.route, l.in, interval);
         ASSERT_EQ(int(rows.size()), count) << interval;
         EXPECT_DOUBLE_EQ(rows[1].departure, l.base + interval / 24.0);
