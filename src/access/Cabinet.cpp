@@ -36,22 +36,18 @@ const Gcab& Api()
     static const Gcab api = [] {
         static LazyLibrary library({QStringLiteral("libgcab-1.0.so.0"), QStringLiteral("libgcab-1.0.so")});
         Gcab g{};
-        bool complete = true;
-        auto take = [&](auto& slot, const char* name) {
-            slot = library.Function<std::remove_reference_t<decltype(slot)>>(name);
-            complete = complete && slot != nullptr;
-        };
-        take(g.cabinet_new, "gcab_cabinet_new");
-        take(g.folder_new, "gcab_folder_new");
-        take(g.file_new_with_file, "gcab_file_new_with_file");
-        take(g.folder_add_file, "gcab_folder_add_file");
-        take(g.cabinet_add_folder, "gcab_cabinet_add_folder");
-        take(g.cabinet_write_simple, "gcab_cabinet_write_simple");
-        take(g.file_new_for_path, "g_file_new_for_path");
-        take(g.file_replace, "g_file_replace");
-        take(g.output_stream_close, "g_output_stream_close");
-        take(g.object_unref, "g_object_unref");
-        take(g.error_free, "g_error_free");
+        const bool complete =
+            library.Resolve(g.cabinet_new, "gcab_cabinet_new") &
+            library.Resolve(g.folder_new, "gcab_folder_new") &
+            library.Resolve(g.file_new_with_file, "gcab_file_new_with_file") &
+            library.Resolve(g.folder_add_file, "gcab_folder_add_file") &
+            library.Resolve(g.cabinet_add_folder, "gcab_cabinet_add_folder") &
+            library.Resolve(g.cabinet_write_simple, "gcab_cabinet_write_simple") &
+            library.Resolve(g.file_new_for_path, "g_file_new_for_path") &
+            library.Resolve(g.file_replace, "g_file_replace") &
+            library.Resolve(g.output_stream_close, "g_output_stream_close") &
+            library.Resolve(g.object_unref, "g_object_unref") &
+            library.Resolve(g.error_free, "g_error_free");
         g.complete = complete;
         return g;
     }();

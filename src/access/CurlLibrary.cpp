@@ -44,26 +44,22 @@ Functions Resolve()
 {
     LazyLibrary& lib = Library();
     Functions f{};
-    bool complete = true;
-    auto take = [&](auto& slot, const char* name) {
-        slot = lib.Function<std::remove_reference_t<decltype(slot)>>(name);
-        complete = complete && slot != nullptr;
-    };
-    take(f.global_init, "curl_global_init");
-    take(f.easy_init, "curl_easy_init");
-    take(f.easy_setopt, "curl_easy_setopt");
-    take(f.easy_getinfo, "curl_easy_getinfo");
-    take(f.easy_cleanup, "curl_easy_cleanup");
-    take(f.easy_strerror, "curl_easy_strerror");
-    take(f.slist_append, "curl_slist_append");
-    take(f.slist_free_all, "curl_slist_free_all");
-    take(f.multi_init, "curl_multi_init");
-    take(f.multi_add_handle, "curl_multi_add_handle");
-    take(f.multi_remove_handle, "curl_multi_remove_handle");
-    take(f.multi_perform, "curl_multi_perform");
-    take(f.multi_poll, "curl_multi_poll");
-    take(f.multi_info_read, "curl_multi_info_read");
-    take(f.multi_cleanup, "curl_multi_cleanup");
+    const bool complete =
+        lib.Resolve(f.global_init, "curl_global_init") &
+        lib.Resolve(f.easy_init, "curl_easy_init") &
+        lib.Resolve(f.easy_setopt, "curl_easy_setopt") &
+        lib.Resolve(f.easy_getinfo, "curl_easy_getinfo") &
+        lib.Resolve(f.easy_cleanup, "curl_easy_cleanup") &
+        lib.Resolve(f.easy_strerror, "curl_easy_strerror") &
+        lib.Resolve(f.slist_append, "curl_slist_append") &
+        lib.Resolve(f.slist_free_all, "curl_slist_free_all") &
+        lib.Resolve(f.multi_init, "curl_multi_init") &
+        lib.Resolve(f.multi_add_handle, "curl_multi_add_handle") &
+        lib.Resolve(f.multi_remove_handle, "curl_multi_remove_handle") &
+        lib.Resolve(f.multi_perform, "curl_multi_perform") &
+        lib.Resolve(f.multi_poll, "curl_multi_poll") &
+        lib.Resolve(f.multi_info_read, "curl_multi_info_read") &
+        lib.Resolve(f.multi_cleanup, "curl_multi_cleanup");
     return complete ? f : stand_ins;
 }
 

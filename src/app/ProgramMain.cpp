@@ -85,7 +85,7 @@ int RunProgram(int argc, char** argv)
     auto meteogram = std::make_unique<MeteogramWindow>(s, mainform->size(), mainform.get());
     auto chart = std::make_unique<ChartWindow>(s, mainform->size(), mainform.get());
     auto settings = std::make_unique<SettingsDialog>(s, mainform.get());
-    settings->ShowHelp = [&] { OpenHelp(s.ProgramDir + mainform->HelpFile(), QString()); };
+    settings->ShowHelp = [&] { OpenHelp(mainform->HelpPath(), QString()); };
     settings->LanguageChangedOnClose = [&] { mainform->LanguageChanged = true; };
     // "Neue Daten/Konfig": the data access window, whose "Konfig" opens the settings.
     auto dataAccess = std::make_unique<DataAccessWindow>(s, mainform.get());
@@ -125,7 +125,7 @@ int RunProgram(int argc, char** argv)
     };
     mainform->ShowPictures = [&] {
         PictureWindow pictures(s, mainform->size(), mainform.get());
-        pictures.ShowHelp = [&](const QString& topic) { OpenHelp(s.ProgramDir + mainform->HelpFile(), topic); };
+        pictures.ShowHelp = [&](const QString& topic) { OpenHelp(mainform->HelpPath(), topic); };
         pictures.exec();
     };
     mainform->ShowSequence = [&] {
@@ -147,7 +147,7 @@ int RunProgram(int argc, char** argv)
     };
     mainform->ShowTexts = [&] {
         TextReportsWindow texts(s, mainform->size(), mainform.get());
-        texts.ShowHelp = [&](const QString& topic) { OpenHelp(s.ProgramDir + mainform->HelpFile(), topic); };
+        texts.ShowHelp = [&](const QString& topic) { OpenHelp(mainform->HelpPath(), topic); };
         texts.exec();
     };
     // The route and ferry tables, last of the long-lived objects.

@@ -22,6 +22,12 @@ public:
     // A symbol of the library or of the libraries it uses; nullptr when absent.
     void* Symbol(const char* name);
     template <typename F> F Function(const char* name) { return reinterpret_cast<F>(Symbol(name)); }
+    // Fills a function pointer with the symbol; false when it is missing.
+    template <typename F> bool Resolve(F& slot, const char* name)
+    {
+        slot = Function<F>(name);
+        return slot != nullptr;
+    }
     QString Error() const { return error_; }
 
 private:

@@ -1,7 +1,7 @@
 #include "point/MeteogramWindow.h"
 
 #include "data/ProgramState.h"
-#include "chart/ToolIcons.h"
+#include "chart/ToolButtons.h"
 #include "data/Helpers.h"
 #include "data/Round.h"
 #include "point/Meteogram.h"
@@ -44,13 +44,7 @@ MeteogramWindow::MeteogramWindow(ProgramState& state, QSize size, QWidget* paren
     toolBar_ = new QToolBar(this);
     toolBar_->setObjectName(QStringLiteral("ToolBar2"));
     auto add = [this](QToolButton* b, const char* name, const char* icon) {
-        b->setObjectName(QString::fromLatin1(name));
-        b->setIcon(QIcon(QPixmap::fromImage(ToolIcon(QString::fromLatin1(icon), 24))));
-        b->setIconSize(QSize(24, 24));
-        b->setAutoRaise(true);
-        b->setFocusPolicy(Qt::NoFocus);
-        toolBar_->addWidget(b);
-        return b;
+        return AddToolButton(toolBar_, name, icon, b);
     };
     auto* help = new HelpButton(toolBar_);
     add(help, "Tbtn3", "HilfeButton");

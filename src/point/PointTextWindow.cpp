@@ -1,6 +1,6 @@
 #include "point/PointTextWindow.h"
 
-#include "chart/ToolIcons.h"
+#include "chart/ToolButtons.h"
 #include "data/Messages.h"
 #include "data/Translation.h"
 #include "products/Printing.h"
@@ -33,15 +33,7 @@ PointTextWindow::PointTextWindow(ProgramState& state, std::vector<int> stations,
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     toolBar_ = new QToolBar(this);
-    auto add = [this](const char* name, const char* icon) {
-        auto* b = new QToolButton(toolBar_);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setIcon(QIcon(QPixmap::fromImage(ToolIcon(QString::fromLatin1(icon), 24))));
-        b->setIconSize(QSize(24, 24));
-        b->setAutoRaise(true);
-        toolBar_->addWidget(b);
-        return b;
-    };
+    auto add = [this](const char* name, const char* icon) { return AddToolButton(toolBar_, name, icon); };
     connect(add("ToolButton1", "HilfeButton"), &QToolButton::clicked, this, [this] { if (ShowHelp) ShowHelp(QStringLiteral("400")); });
     connect(add("ToolButton2", "DruckButton"), &QToolButton::clicked, this, &PointTextWindow::printClicked);
     connect(add("ToolButton3", "Returnbutton"), &QToolButton::clicked, this, &QDialog::close);

@@ -1,6 +1,6 @@
 #include "products/PictureWindow.h"
 
-#include "chart/ToolIcons.h"
+#include "chart/ToolButtons.h"
 #include "data/Messages.h"
 #include "data/ProgramState.h"
 #include "data/Translation.h"
@@ -218,13 +218,7 @@ PictureWindow::PictureWindow(ProgramState& state, QSize size, QWidget* parent) :
     toolBar_ = new QToolBar(this);
     toolBar_->setObjectName(QStringLiteral("ToolBar1"));
     auto add = [this](const char* name, const char* icon, void (PictureWindow::*handler)()) {
-        auto* b = new QToolButton(toolBar_);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setIcon(QIcon(QPixmap::fromImage(ToolIcon(QString::fromLatin1(icon), 24))));
-        b->setIconSize(QSize(24, 24));
-        b->setAutoRaise(true);
-        b->setFocusPolicy(Qt::NoFocus);
-        toolBar_->addWidget(b);
+        QToolButton* b = AddToolButton(toolBar_, name, icon);
         if (handler) connect(b, &QToolButton::clicked, this, handler);
         return b;
     };

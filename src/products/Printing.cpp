@@ -231,8 +231,6 @@ std::unique_ptr<QPrinter> Choose(QWidget* owner, std::optional<QPageLayout::Orie
 }
 } // namespace
 
-void ForgetChosenPrinter() { LastChoice() = ChosenPrinter{}; }
-
 std::unique_ptr<QPrinter> ChoosePrinter(QWidget* owner) { return Choose(owner, std::nullopt); }
 
 std::unique_ptr<QPrinter> ChoosePrinterFor(QWidget* owner, QSizeF drawing)

@@ -44,10 +44,9 @@ std::unique_ptr<QPrinter> ChoosePrinter(QWidget* owner);
 std::unique_ptr<QPrinter> ChoosePrinter(QWidget* owner, int pageCount);
 // The same for one drawing of `drawing`'s shape: the dialog proposes the
 // page orientation that fits it (landscape for a wide chart or meteogram).
+// Every print dialog proposes the printer, paper and colour mode the user
+// chose last in this run.
 std::unique_ptr<QPrinter> ChoosePrinterFor(QWidget* owner, QSizeF drawing);
-// The printer, paper and colour mode the user chose last in this run are
-// proposed again with the next job (the orientation is proposed per drawing).
-void ForgetChosenPrinter();
 // The first and last page (from 1) of the range chosen for a document of
 // `pageCount` pages: all of them unless a range was chosen.
 std::pair<int, int> ChosenPages(const QPrinter& printer, int pageCount);

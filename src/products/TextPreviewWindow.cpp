@@ -1,6 +1,6 @@
 #include "products/TextPreviewWindow.h"
 
-#include "chart/ToolIcons.h"
+#include "chart/ToolButtons.h"
 #include "data/Messages.h"
 #include "data/Translation.h"
 #include "products/Printing.h"
@@ -43,14 +43,8 @@ TextPreviewWindow::TextPreviewWindow(const QStringList& lines, const QString& ti
     toolBar_->setObjectName(QStringLiteral("ToolBar1"));
     toolBar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     auto add = [this](const char* name, const char* icon, void (TextPreviewWindow::*handler)()) {
-        auto* b = new QToolButton(toolBar_);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setIcon(QIcon(QPixmap::fromImage(ToolIcon(QString::fromLatin1(icon), 24))));
-        b->setIconSize(QSize(24, 24));
+        QToolButton* b = AddToolButton(toolBar_, name, icon);
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        b->setAutoRaise(true);
-        b->setFocusPolicy(Qt::NoFocus);
-        toolBar_->addWidget(b);
         connect(b, &QToolButton::clicked, this, handler);
     };
     add("TBtnprint", "DruckButton", &TextPreviewWindow::printClicked);

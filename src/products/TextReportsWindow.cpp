@@ -1,6 +1,6 @@
 #include "products/TextReportsWindow.h"
 
-#include "chart/ToolIcons.h"
+#include "chart/ToolButtons.h"
 #include "data/Messages.h"
 #include "data/ProgramState.h"
 #include "data/Translation.h"
@@ -159,16 +159,7 @@ TextReportsWindow::TextReportsWindow(ProgramState& state, QSize size, QWidget* p
     auto* top = new QHBoxLayout;
     toolBar_ = new QToolBar(this);
     toolBar_->setObjectName(QStringLiteral("ToolBar1"));
-    auto add = [this](const char* name, const char* icon) {
-        auto* b = new QToolButton(toolBar_);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setIcon(QIcon(QPixmap::fromImage(ToolIcon(QString::fromLatin1(icon), 24))));
-        b->setIconSize(QSize(24, 24));
-        b->setAutoRaise(true);
-        b->setFocusPolicy(Qt::NoFocus);
-        toolBar_->addWidget(b);
-        return b;
-    };
+    auto add = [this](const char* name, const char* icon) { return AddToolButton(toolBar_, name, icon); };
     connect(add("ToolButton1", "HilfeButton"), &QToolButton::clicked, this, [this] {
         if (ShowHelp) ShowHelp(QStringLiteral("100"));
     });

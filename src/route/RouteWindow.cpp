@@ -1,6 +1,6 @@
 #include "route/RouteWindow.h"
 
-#include "chart/ToolIcons.h"
+#include "chart/ToolButtons.h"
 #include "data/Translation.h"
 #include "point/PointTextWindow.h"
 #include "products/Printing.h"
@@ -43,12 +43,7 @@ RouteWindow::RouteWindow(ProgramState& state, const RouteStationList& stations, 
     layout->setSpacing(0);
     toolBar_ = new QToolBar(this);
     auto add = [this](QToolButton* b, const char* name, const char* icon) {
-        b->setObjectName(QString::fromLatin1(name));
-        b->setIcon(QIcon(QPixmap::fromImage(ToolIcon(QString::fromLatin1(icon), 24))));
-        b->setIconSize(QSize(24, 24));
-        b->setAutoRaise(true);
-        b->setFixedWidth(36);
-        toolBar_->addWidget(b);
+        AddToolButton(toolBar_, name, icon, b)->setFixedWidth(36);
         return b;
     };
     auto* help = new HelpButton(toolBar_);

@@ -1,13 +1,6 @@
 #include "ui/GuardedApplication.h"
 
-#include "data/Helpers.h"
 #include "data/Messages.h"
-#include "data/Round.h"
-#include "data/Translation.h"
-
-#include <cstdio>
-#include <new>
-#include <stdexcept>
 
 namespace velmar {
 
@@ -16,7 +9,7 @@ GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(ar
 bool GuardedApplication::notify(QObject* receiver, QEvent* event)
 {
     bool result = false;
-    if (!GuardAction([&] { result = QApplication::notify(receiver, event); })) ++caught_;
+    GuardAction([&] { result = QApplication::notify(receiver, event); });
     return result;
 }
 

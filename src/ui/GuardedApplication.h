@@ -13,11 +13,6 @@ class GuardedApplication : public QApplication {
 public:
     GuardedApplication(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
-    // Errors caught so far (tests read it).
-    int CaughtErrors() const { return caught_; }
-
-private:
-    int caught_ = 0;
 };
 
 } // namespace velmar

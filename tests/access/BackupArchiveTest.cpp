@@ -16,19 +16,8 @@ using velmar::test::WriteAll;
 
 namespace {
 
-QByteArray Bytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QByteArray RandomBytes(int n, quint32 seed)
-{
-    QRandomGenerator g(seed);
-    QByteArray b(n, '\0');
-    for (char& c : b) c = char(g.bounded(256));
-    return b;
-}
+using velmar::test::RandomBytes;
+using velmar::test::ReadBytes;
 
 QByteArray I32(qint32 v)
 {
@@ -133,7 +122,7 @@ TEST(BackupArchive, RoundTripKeepsBytesAndTimes)
     EXPECT_EQ(percents.front(), 0);
     EXPECT_EQ(percents.back(), 100);
     EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
-    EXPECT_EQ(At(Bytes(f.archive), 8), 6); // file count
+    EXPECT_EQ(At(ReadBytes(f.archive), 8), 6); // file count
 
     ASSERT_TRUE(QDir(f.data).removeRecursively());
     ASSERT_TRUE(RestoreBackupArchive(f.archive, f.data));
@@ -141,7 +130,7 @@ TEST(BackupArchive, RoundTripKeepsBytesAndTimes)
     when = QDateTime(QDate(2025, 6, 1), QTime(10, 20, 31));
     for (const auto& [name, bytes] : files) {
         when = when.addSecs(3607);
-        EXPECT_EQ(Bytes(f.data + name), bytes) << name;
+        EXPECT_EQ(ReadBytes(f.data + name), bytes) << name;
         const qint64 off = QFileInfo(f.data + name).lastModified().secsTo(when);
         EXPECT_TRUE(off >= 0 && off < 2) << name << " off by " << off;
     }
@@ -159,7 +148,7 @@ TEST(BackupArchive, WriterLaysOutTheFormat)
     WriteAll(f.data + "b.vhn", RandomBytes(16384, 9));
     WriteAll(f.data + "c.vhn", {});
     ASSERT_TRUE(WriteBackupArchive({f.data + "*.vh?"}, f.archive));
-    const QByteArray a = Bytes(f.archive);
+    const QByteArray a = ReadBytes(f.archive);
 
     EXPECT_EQ(At(a, 0), 0);                   // title length, no title
     EXPECT_EQ(At(a, 4), 16385 + 16384);       // total size
@@ -192,7 +181,7 @@ TEST(BackupArchive, WriterLaysOutTheFormat)
     EXPECT_EQ(a.mid(at, 4), QByteArray("EC2\0", 4));
     at += 4;
     EXPECT_EQ(At(a, at), -16384);
-    EXPECT_EQ(a.mid(at + 4, 16384), Bytes(f.data + "b.vhn"));
+    EXPECT_EQ(a.mid(at + 4, 16384), ReadBytes(f.data + "b.vhn"));
     at += 4 + 16384;
     EXPECT_EQ(At(a, at), 0);
     at += 4;
@@ -228,9 +217,9 @@ TEST(BackupArchive, ReadsAHandMadeArchive)
         return true;
     }));
     EXPECT_TRUE(messages.entries().empty()) << messages.Texts().join("; ").toStdString();
-    EXPECT_EQ(Bytes(f.data + "hand.txt"), "Hallo Welt");
+    EXPECT_EQ(ReadBytes(f.data + "hand.txt"), "Hallo Welt");
     EXPECT_EQ(QFileInfo(f.data + "hand.txt").lastModified(), QDateTime(QDate(2025, 12, 15), QTime(12, 0)));
-    EXPECT_EQ(Bytes(f.data + "sub/alt.txt"), "abcabcabc" + QByteArray(20, 'X') + "!tail");
+    EXPECT_EQ(ReadBytes(f.data + "sub/alt.txt"), "abcabcabc" + QByteArray(20, 'X') + "!tail");
     EXPECT_EQ(QFileInfo(f.data + "sub/alt.txt").lastModified(), QDateTime(QDate(1999, 1, 2), QTime(3, 4, 6)));
     // A total of 0 gives no per cent in between, and no division by zero.
     for (int p : percents) EXPECT_TRUE(p == 0 || p == 100) << p;
@@ -313,7 +302,7 @@ TEST(BackupArchive, RestoreWritesOnlyInsideTheDataDirectory)
 
     CapturedMessages messages;
     EXPECT_TRUE(RestoreBackupArchive(f.archive, f.data));
-    EXPECT_EQ(Bytes(f.data + "gut.txt"), "gut");
+    EXPECT_EQ(ReadBytes(f.data + "gut.txt"), "gut");
     EXPECT_TRUE(QDir(outside).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(tmpName));
     EXPECT_FALSE(QFileInfo::exists(f.tmp.path() + "/draussen.txt"));
@@ -333,7 +322,7 @@ TEST(BackupArchive, LowerCasedNamesOfOlderArchivesAreRestored)
                             I32(0) + I32(0));
     CapturedMessages messages;
     EXPECT_TRUE(RestoreBackupArchive(f.archive, f.data));
-    EXPECT_EQ(Bytes(f.data + "alt.vhn"), "alt");
+    EXPECT_EQ(ReadBytes(f.data + "alt.vhn"), "alt");
 }
 
 // Each damage ends the restore with its message; the file of the damaged
@@ -375,9 +364,9 @@ TEST(BackupArchive, DamagedArchivesStopWithTheirMessageAndKeepOldFiles)
         ASSERT_EQ(messages.entries().size(), 1u);
         EXPECT_EQ(messages.entries()[0].kind, CapturingSink::Kind::Error);
         EXPECT_EQ(messages.entries()[0].text, c.message);
-        EXPECT_EQ(Bytes(f.data + "zweit.txt"), "alt 2");
+        EXPECT_EQ(ReadBytes(f.data + "zweit.txt"), "alt 2");
         if (c.bytes.size() > 30) {
-            EXPECT_EQ(Bytes(f.data + "erst.txt"), "erst");
+            EXPECT_EQ(ReadBytes(f.data + "erst.txt"), "erst");
         }
         EXPECT_EQ(QDir(f.data).entryList(QDir::Files | QDir::Hidden).size(), 2); // no leftovers
     }
@@ -397,13 +386,13 @@ TEST(BackupArchive, CancelledOrFailedWritesKeepThePreviousArchive)
     WriteAll(f.data + "a.vhn", RandomBytes(100000, 1));
     WriteAll(f.data + "b.vhn", RandomBytes(100000, 2));
     ASSERT_TRUE(WriteBackupArchive({f.data + "*.vhn"}, f.archive));
-    const QByteArray previous = Bytes(f.archive);
+    const QByteArray previous = ReadBytes(f.archive);
     WriteAll(f.data + "a.vhn", "changed");
 
     CapturedMessages messages;
     EXPECT_FALSE(WriteBackupArchive({f.data + "*.vhn"}, f.archive, [](const QString&, int p) { return p < 50; }));
     EXPECT_TRUE(messages.entries().empty());
-    EXPECT_EQ(Bytes(f.archive), previous);
+    EXPECT_EQ(ReadBytes(f.archive), previous);
 
     // b.vhn turns into a folder once collected: it cannot be read.
     EXPECT_FALSE(WriteBackupArchive({f.data + "*.vhn"}, f.archive, [&](const QString&, int) {
@@ -415,13 +404,13 @@ TEST(BackupArchive, CancelledOrFailedWritesKeepThePreviousArchive)
     }));
     ASSERT_EQ(messages.entries().size(), 1u);
     EXPECT_EQ(messages.entries()[0].text, "Cannot read file");
-    EXPECT_EQ(Bytes(f.archive), previous);
+    EXPECT_EQ(ReadBytes(f.archive), previous);
     EXPECT_EQ(QDir(f.backup).entryList(QDir::Files | QDir::Hidden), QStringList{BackupArchiveName});
 
     // Masks that select nothing leave the last backup alone.
     QDir(f.data).removeRecursively();
     EXPECT_TRUE(WriteBackupArchive({f.data + "*.vhn"}, f.archive));
-    EXPECT_EQ(Bytes(f.archive), previous);
+    EXPECT_EQ(ReadBytes(f.archive), previous);
 }
 
 TEST(BackupArchive, CancelledRestoreStopsWithoutAMessage)
@@ -433,7 +422,7 @@ TEST(BackupArchive, CancelledRestoreStopsWithoutAMessage)
     CapturedMessages messages;
     EXPECT_FALSE(RestoreBackupArchive(f.archive, f.data, [](const QString&, int p) { return p < 40; }));
     EXPECT_TRUE(messages.entries().empty());
-    EXPECT_EQ(Bytes(f.data + "a.vhn"), "current");
+    EXPECT_EQ(ReadBytes(f.data + "a.vhn"), "current");
 }
 
 TEST(BackupArchive, DosTimes)

@@ -19,19 +19,8 @@ using velmar::test::WriteAll;
 
 namespace {
 
-QByteArray Bytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QByteArray RandomBytes(int n, quint32 seed)
-{
-    QRandomGenerator g(seed);
-    QByteArray b(n, '\0');
-    for (char& c : b) c = char(g.bounded(256));
-    return b;
-}
+using velmar::test::RandomBytes;
+using velmar::test::ReadBytes;
 
 // Every file below dir (links as "-> target"), by relative path; hidden
 // leftovers included.
@@ -45,7 +34,7 @@ std::map<QString, QByteArray> Tree(const QString& dir)
         const QString rel = QDir(dir).relativeFilePath(info.filePath());
         if (info.isSymLink()) t[rel] = "-> " + info.symLinkTarget().toUtf8();
         else if (info.isDir()) t[rel + "/"] = {};
-        else t[rel] = Bytes(info.filePath());
+        else t[rel] = ReadBytes(info.filePath());
     }
     return t;
 }
@@ -120,8 +109,8 @@ TEST(PackageArchive, ReplacesFilesItHoldsAndKeepsTheOthers)
     WriteAll(target + "neu.vhn", "vorher");
     const QString zip = f.Zip("p.zip", {{"neu.vhn", "nachher", true}});
     ASSERT_TRUE(ExtractPackage(zip, target).ok());
-    EXPECT_EQ(Bytes(target + "alt.vhn"), "alt");
-    EXPECT_EQ(Bytes(target + "neu.vhn"), "nachher");
+    EXPECT_EQ(ReadBytes(target + "alt.vhn"), "alt");
+    EXPECT_EQ(ReadBytes(target + "neu.vhn"), "nachher");
     EXPECT_EQ(Tree(target).size(), 2u); // no leftovers
 }
 

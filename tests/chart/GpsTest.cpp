@@ -325,27 +325,15 @@ TEST(GpsReceiver, ReadsARealGpsdOnLoopback)
 
 namespace {
 
+// The grid forecast of the tests, with this test's values.
 void WriteForecast(const QString& path, double base, int slotCount)
 {
-    RecordFileWriter w;
-    int n = 0;
-    for (double lat = 50.5; lat < 60; lat += 1.0)
-        for (double lon = 0.5; lon < 15; lon += 1.0) {
-            StationRecord r;
-            r.StationId = QString("W%1").arg(n);
-            r.StationName = QString("Punkt %1").arg(n++);
-            r.Latitude = lat;
-            r.Longitude = lon;
-            for (int i = 1; i <= slotCount; ++i) {
-                r.Times[i] = base + (i - 1) * 3 / 24.0;
-                r.WindDirection[i] = 200;
-                r.WindSpeed[i] = 10;
-                r.Pressure[i] = 1010;
-                r.AirTemperature[i] = 5;
-            }
-            w.Station(r, 2, 3, slotCount);
-        }
-    ASSERT_TRUE(w.Save(path));
+    velmar::test::WriteGridForecast(path, base, slotCount, [](StationRecord& r, int i) {
+        r.WindDirection[i] = 200;
+        r.WindSpeed[i] = 10;
+        r.Pressure[i] = 1010;
+        r.AirTemperature[i] = 5;
+    });
 }
 
 struct GpsChart : ::testing::Test {

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace velmar::test {
@@ -23,7 +24,17 @@ private:
     QTemporaryDir dir_;
 };
 
+// A forecast file of a grid of points (50.5..59.5 N, 0.5..14.5 E, one degree
+// apart, named "Punkt n"), `slotCount` steps of 3 hours from `base`; `values`
+// fills each point's elements of one step.
+void WriteGridForecast(const QString& path, double base, int slotCount,
+                       const std::function<void(StationRecord& r, int slot)>& values);
+
 QString ReadAll(const QString& path);
+// A file's bytes (empty when it cannot be read).
+QByteArray ReadBytes(const QString& path);
+// n bytes that do not compress, the same for the same seed.
+QByteArray RandomBytes(int n, quint32 seed);
 void WriteAll(const QString& path, const QByteArray& bytes);
 
 // Messages collected while the guard lives.
